@@ -1,0 +1,65 @@
+#include "runtime/split_text.h"
+
+#include <cstring>
+
+#include "runtime/growable_buffer.h"
+#include "runtime/heap_block.h"
+#include "runtime/runtime_error.h"
+#include "runtime/text.h"
+
+namespace {
+
+void AppendPiece(GrowableBuffer& pieces, const char* start, int32_t length)
+{
+    TextValue piece = CopyBytes(start, length);
+    if (!pieces.AppendWord(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(piece)))) {
+        ReleaseBlock(piece);
+        ReportOutOfMemory();
+    }
+}
+
+ArrayValue BuildArray(const GrowableBuffer& pieces)
+{
+    int32_t count = static_cast<int32_t>(pieces.size() / 4);
+    ArrayValue array = CreateArray(count, 4);
+    if (count) std::memcpy(ArrayElementsAddress(array), pieces.data(), pieces.size());
+    return array;
+}
+
+}  // namespace
+
+ArrayValue SplitText(const char* text, const char* separator, bool separatorGiven, int32_t limit,
+                     bool limitGiven)
+{
+    if (!separatorGiven) separator = ",";
+    if (limitGiven && limit < 0) limit = 0;
+
+    GrowableBuffer pieces;
+    int32_t length = TextLength(text);
+    if (length == 0 || (limitGiven && limit == 0)) return BuildArray(pieces);
+
+    int32_t separatorLength = TextLength(separator);
+    if (separatorLength == 0) {
+        AppendPiece(pieces, text, length);
+        return BuildArray(pieces);
+    }
+
+    int32_t p = 0;
+    int32_t s = 0;
+    while (length - p >= separatorLength) {
+        if (std::memcmp(text + p, separator, separatorLength) == 0) {
+            AppendPiece(pieces, text + s, p - s);
+            p += separatorLength;
+            s = p;
+            if (limitGiven && --limit == 0) return BuildArray(pieces);
+        } else if (static_cast<unsigned char>(text[p]) < 0x80) {
+            p += 1;
+        } else if (text[p + 1] == '\0') {
+            break;
+        } else {
+            p += 2;
+        }
+    }
+    if (length - s > 0) AppendPiece(pieces, text + s, length - s);
+    return BuildArray(pieces);
+}

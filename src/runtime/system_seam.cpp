@@ -1,0 +1,10 @@
+#include "runtime/system_seam.h"
+
+namespace {
+SystemSeam realCalls{&MessageBoxA, &ExitProcess};
+SystemSeam seam = realCalls;
+}
+
+SystemSeam& CurrentSystemSeam() { return seam; }
+
+void UseRealSystemCalls() { seam = realCalls; }
