@@ -1,0 +1,11 @@
+// Message boxes whose content may be a value of any kind.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/tagged_value.h"
+
+// Shows content in a box without owner; returns the pressed button's id minus one (-1 when the
+// box cannot be shown). An omitted style is 0, an omitted title "信息".
+int32_t ShowMessage(const TaggedValue& content, int32_t style = 0, bool styleGiven = false,
+                    const char* title = nullptr, bool titleGiven = false);
