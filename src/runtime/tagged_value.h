@@ -28,5 +28,21 @@ struct TaggedValue {
     bool given() const { return kind != KindOmitted; }
 };
 
+// One constructor per kind; the payload is laid out as the kind's table says (a pointer in the
+// low 32 bits for a text, both halves for the 64-bit kinds).
 TaggedValue TaggedText(const char* text);
 TaggedValue TaggedInteger(int32_t value);
+TaggedValue TaggedByte(uint8_t value);
+TaggedValue TaggedShort(int16_t value);
+TaggedValue TaggedLong(int64_t value);
+TaggedValue TaggedFloat(float value);
+TaggedValue TaggedDouble(double value);
+TaggedValue TaggedLogical(int32_t value);
+TaggedValue TaggedDateTime(double days);
+TaggedValue TaggedOther32(uint32_t value);
+
+// The payload read back as the kind that put it there.
+const char* TaggedTextOf(const TaggedValue& value);
+int64_t TaggedLongOf(const TaggedValue& value);
+float TaggedFloatOf(const TaggedValue& value);
+double TaggedDoubleOf(const TaggedValue& value);
