@@ -1,0 +1,40 @@
+#include "namegen/batch_text.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/runtime_error.h"
+
+namespace {
+
+// Beyond this no block of the process heap can hold the text and its NUL.
+constexpr uint64_t largestCapacity = 0x7FFFFFFE;
+
+}  // namespace
+
+void BatchText::Reserve(uint64_t capacity)
+{
+    if (capacity <= capacity_) return;
+    if (capacity > largestCapacity) ReportOutOfMemory();
+    auto size = static_cast<SIZE_T>(capacity + 1);
+    void* block = text_ ? HeapReAlloc(RuntimeHeap(), HEAP_ZERO_MEMORY, text_, size) : AllocateBlock(size);
+    if (!block) ReportOutOfMemory();
+    text_ = static_cast<TextValue>(block);
+    capacity_ = static_cast<uint32_t>(capacity);
+}
+
+void BatchText::Grow(uint32_t count)
+{
+    uint64_t needed = uint64_t(length_) + count;
+    uint64_t doubled = std::min<uint64_t>(uint64_t(capacity_) * 2, largestCapacity);
+    Reserve(std::max<uint64_t>({needed, doubled, 256}));
+}
+
+OwnedText BatchText::Take()
+{
+    if (!text_) text_ = static_cast<TextValue>(AllocateBlock(1));
+    length_ = capacity_ = 0;
+    return OwnedText(std::exchange(text_, nullptr));
+}

@@ -1,0 +1,41 @@
+#include "fixed_draw_source.h"
+
+#include <utility>
+
+#include "namegen/random_draw.h"
+
+namespace {
+
+std::vector<uint32_t> values;
+size_t next;
+int readCount;
+
+uint32_t NextValue()
+{
+    ++readCount;
+    uint32_t value = values[next];
+    next = (next + 1) % values.size();
+    return value;
+}
+
+}  // namespace
+
+FixedDrawSource::FixedDrawSource(uint32_t value) : FixedDrawSource(std::vector<uint32_t>{value}) {}
+
+FixedDrawSource::FixedDrawSource(std::vector<uint32_t> sequence)
+{
+    values = std::move(sequence);
+    next = 0;
+    readCount = 0;
+    CurrentDrawSource() = &NextValue;
+}
+
+FixedDrawSource::~FixedDrawSource() { CurrentDrawSource() = &ReadMixedCounter; }
+
+int FixedDrawSource::reads() const { return readCount; }
+
+int32_t ExpectedPosition(uint32_t x, int32_t n)
+{
+    uint32_t r = ((x * 214013u + 2531011u) >> 16) & 0x7FFF;
+    return 1 + static_cast<int32_t>(r % static_cast<uint32_t>(n));
+}

@@ -1,0 +1,22 @@
+// Fixes the value that every draw starts from, for the length of a scope.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class FixedDrawSource {
+public:
+    // Every draw starts from value.
+    explicit FixedDrawSource(uint32_t value);
+    // Draws take the values in turn, from the start again once they run out.
+    explicit FixedDrawSource(std::vector<uint32_t> sequence);
+    ~FixedDrawSource();  // back to the real counter
+    FixedDrawSource(const FixedDrawSource&) = delete;
+    FixedDrawSource& operator=(const FixedDrawSource&) = delete;
+
+    // Draws made since the scope began.
+    int reads() const;
+};
+
+// What a draw over n positions gives for the starting value x: the formula, written out again.
+int32_t ExpectedPosition(uint32_t x, int32_t n);
