@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/bits.h"
 #include "runtime/conversions.h"
 
@@ -35,7 +37,7 @@ TEST(Conversions, TruncateTowardZeroKeepingTheLow32Bits)
     };
     static const Case cases[] = {
         {2.9, 2}, {-2.9, -2}, {-0.5, 0}, {0.0, 0}, {4294967301.0, 5}, {-4294967297.0, -1},
-        {1e300, 0}, {-1e300, 0},
+        {1e300, 0}, {-1e300, 0}, {9223372036854775808.0, 0}, {NAN, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

@@ -102,6 +102,43 @@ TEST(Clipboard, NullTextPlacesNothing)
     EXPECT_EQ(ClipboardText(), "before");
 }
 
+// A clipboard owner that closes the clipboard when it is told its data is going away. Its
+// window, on this thread, gets WM_DESTROYCLIPBOARD inside SetClipboardText's EmptyClipboard, so
+// the clipboard is no longer open when SetClipboardText hands over its memory: the one way to
+// have SetClipboardData refuse it for real.
+LRESULT CALLBACK ClosingOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROYCLIPBOARD) CloseClipboard();
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(Clipboard, RefusedDataIsReportedAsNotPlaced)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &ClosingOwnerProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ToviraClosingClipboardOwner";
+    ASSERT_NE(RegisterClassA(&windowClass), 0);
+    HWND owner = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                 windowClass.hInstance, nullptr);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, 7);
+    memcpy(GlobalLock(memory), "before", 7);
+    GlobalUnlock(memory);
+    ASSERT_NE(SetClipboardData(CF_TEXT, memory), nullptr);
+    CloseClipboard();
+
+    EXPECT_EQ(SetClipboardText("after"), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLIPBOARD_NOT_OPEN));
+    // Wine closes before it empties, so "before" may stay; "after" must not be there.
+    EXPECT_NE(ClipboardText(), "after");
+
+    DestroyWindow(owner);
+    UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
+}
+
 // clipboard_holder.exe, next to this program, keeping the clipboard open while it lives.
 class ClipboardHolder {
 public:
