@@ -1,12 +1,14 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "clipboard_holder_process.h"
 #include "fixed_draw_source.h"
 #include "loaded_name_tables.h"
 #include "namegen/name_composition.h"
@@ -201,6 +203,41 @@ TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
         EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
         EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONINFORMATION));
     }
+}
+
+// Something set directly on the clipboard, to see that a failed copy leaves it alone.
+void PlaceOnClipboard(const std::string& text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+TEST(CopyNameList, SaysTheCopyFailedWhileAnotherProgramHoldsTheClipboard)
+{
+    const std::string before = Gbk(u8"原来的文字");
+    PlaceOnClipboard(before);
+    FatalCapture capture;
+    {
+        ClipboardHolderProcess holder;
+        ASSERT_TRUE(holder.holding());
+        CopyNameList(Gbk(u8"姓名列表如下：\r\n张伟强\r\n").c_str());
+    }
+    EXPECT_EQ(ClipboardText(), before);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"复制失败：剪辑板正被其他程序使用，请稍后再试。"));
+    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONWARNING));
+
+    // Once the other program has let go, the copy goes through and says so.
+    CopyNameList(NameListHeader);
+    EXPECT_EQ(ClipboardText(), Gbk(u8"姓名列表如下：\r\n"));
+    ASSERT_EQ(capture.boxes().size(), 2u);
+    EXPECT_EQ(capture.boxes()[1].style, unsigned(MB_ICONINFORMATION));
 }
 
 int teardowns;
