@@ -1,0 +1,133 @@
+// How fast the generate command makes a batch, against the floor the counter draws set, and the
+// memory a batch of a million names takes.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "namegen/name_list_commands.h"
+#include "namegen/name_tables.h"
+#include "namegen/random_draw.h"
+#include "runtime/heap_block.h"
+
+namespace {
+
+double Seconds()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+PROCESS_MEMORY_COUNTERS MemoryCounters()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+
+// Bytes in the busy blocks of the runtime's heap.
+double HeapBytesInUse()
+{
+    HANDLE heap = RuntimeHeap();
+    double bytes = 0;
+    PROCESS_HEAP_ENTRY entry{};
+    HeapLock(heap);
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    HeapUnlock(heap);
+    return bytes;
+}
+
+// The best of several runs, so that a stray pause of the machine does not count.
+template <class Run>
+double BestSeconds(int runs, Run run)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        double start = Seconds();
+        run();
+        best = std::min(best, Seconds() - start);
+    }
+    return best;
+}
+
+volatile int32_t sink;
+
+// Three draws per name over the tables' sizes, as a batch with drawn surnames makes them.
+void BareDraws(int32_t names)
+{
+    int32_t sum = 0;
+    for (int32_t i = 0; i < names; ++i) {
+        sum += RandomInRange(1, true, 486, true);
+        sum += RandomInRange(1, true, 302, true);
+        sum += RandomInRange(1, true, 302, true);
+    }
+    sink = sum;
+}
+
+void Generate(const char* countText)
+{
+    NameBatch batch = GenerateNames(countText, "", true);
+    sink = batch.names.length();
+}
+
+}  // namespace
+
+int main()
+{
+    InitRuntime();
+    CreateEmptyNameTables();
+    LoadNameTables();
+
+    // Memory first, while nothing bigger has run: the rise of the peaks over one million names.
+    PROCESS_MEMORY_COUNTERS before = MemoryCounters();
+    double heapBefore = HeapBytesInUse();
+    int32_t batchLength;
+    double heapWithBatch;
+    {
+        NameBatch batch = GenerateNames("1000000", "", true);
+        batchLength = batch.names.length();
+        heapWithBatch = HeapBytesInUse();
+    }
+    PROCESS_MEMORY_COUNTERS after = MemoryCounters();
+    std::printf("1000000 names: batch text %ld bytes (%.2f bytes a name)\n", long(batchLength), batchLength / 1e6);
+    std::printf("  peak working set %.1f MB -> %.1f MB (+%.1f MB), peak pagefile %.1f MB -> %.1f MB (+%.1f MB)\n",
+                before.PeakWorkingSetSize / 1048576.0, after.PeakWorkingSetSize / 1048576.0,
+                (double(after.PeakWorkingSetSize) - double(before.PeakWorkingSetSize)) / 1048576.0,
+                before.PeakPagefileUsage / 1048576.0, after.PeakPagefileUsage / 1048576.0,
+                (double(after.PeakPagefileUsage) - double(before.PeakPagefileUsage)) / 1048576.0);
+    std::printf("  runtime heap in use %.1f MB -> %.1f MB with the batch (+%.1f MB)\n", heapBefore / 1048576.0,
+                heapWithBatch / 1048576.0, (heapWithBatch - heapBefore) / 1048576.0);
+
+    struct Size {
+        int32_t count;
+        const char* text;
+        int runs;
+    };
+    static const Size sizes[] = {
+        {1000, "1000", 300}, {10000, "10000", 60}, {100000, "100000", 12}, {1000000, "1000000", 5}};
+    std::printf("%10s %12s %14s %12s %14s %10s\n", "names", "batch ms", "names/s", "draws ms", "draws names/s",
+                "x draws");
+    double seconds100k = 0;
+    double seconds1m = 0;
+    for (const Size& size : sizes) {
+        double generate = BestSeconds(size.runs, [&] { Generate(size.text); });
+        double draws = BestSeconds(size.runs, [&] { BareDraws(size.count); });
+        std::printf("%10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n", long(size.count), generate * 1e3,
+                    size.count / generate, draws * 1e3, size.count / draws, generate / draws);
+        if (size.count == 100000) seconds100k = generate;
+        if (size.count == 1000000) seconds1m = generate;
+    }
+    std::printf("time for 10^6 names / time for 10^5 names: %.2f\n", seconds1m / seconds100k);
+
+    ReleaseNameTables();
+    return 0;
+}
