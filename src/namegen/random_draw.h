@@ -18,6 +18,6 @@ uint32_t ReadMixedCounter();
 DrawSource& CurrentDrawSource();
 
 // A number from min to max, both inclusive. An omitted bound arrives as 0 and is used as 0 (the
-// given-flags are not consulted); a max of 0 stands for 2147483647. Only the top 15 bits of the
-// scrambled value reach the result, so a range wider than 32768 is not covered evenly.
+// given-flags are not consulted); a max of 0 stands for 2147483647. Only 15 bits of the
+// scrambled value reach the result, so of a range wider than 32768 only the first 32768 values occur.
 int32_t RandomInRange(int32_t min, bool minGiven, int32_t max, bool maxGiven);
