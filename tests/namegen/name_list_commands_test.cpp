@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "clipboard_holder_process.h"
+#include "support/clipboard_holder_process.h"
 #include "fixed_draw_source.h"
 #include "loaded_name_tables.h"
 #include "namegen/name_composition.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/clipboard.h"
+#include "support/clipboard_holder_process.h"
 #include "support/gbk.h"
 
 namespace {
@@ -140,60 +141,12 @@ TEST(Clipboard, RefusedDataIsReportedAsNotPlaced)
 }
 
 // clipboard_holder.exe, next to this program, keeping the clipboard open while it lives.
-class ClipboardHolder {
-public:
-    ClipboardHolder()
-    {
-        const std::string id = std::to_string(GetCurrentProcessId()) + "." + std::to_string(++count_);
-        const std::string readyName = "ToviraClipboardReady." + id;
-        const std::string releaseName = "ToviraClipboardRelease." + id;
-        ready_ = CreateEventA(nullptr, TRUE, FALSE, readyName.c_str());
-        release_ = CreateEventA(nullptr, TRUE, FALSE, releaseName.c_str());
-        if (!ready_ || !release_) return;
-
-        char path[MAX_PATH] = {};
-        const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program(path, length);
-        program = program.substr(0, program.find_last_of("\\/") + 1) + "clipboard_holder.exe";
-        std::string commandLine = "\"" + program + "\" " + readyName + " " + releaseName;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &process_))
-            return;
-        CloseHandle(process_.hThread);
-        const HANDLE waitFor[] = {ready_, process_.hProcess};
-        holding_ = WaitForMultipleObjects(2, waitFor, FALSE, INFINITE) == WAIT_OBJECT_0;
-    }
-    ~ClipboardHolder()
-    {
-        if (process_.hProcess) {
-            SetEvent(release_);
-            WaitForSingleObject(process_.hProcess, INFINITE);
-            CloseHandle(process_.hProcess);
-        }
-        if (ready_) CloseHandle(ready_);
-        if (release_) CloseHandle(release_);
-    }
-    ClipboardHolder(const ClipboardHolder&) = delete;
-    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
-
-    bool holding() const { return holding_; }
-
-private:
-    static inline int count_ = 0;
-    HANDLE ready_ = nullptr;
-    HANDLE release_ = nullptr;
-    PROCESS_INFORMATION process_{};
-    bool holding_ = false;
-};
-
 TEST(Clipboard, NotPlacedWhileAnotherProcessHoldsIt)
 {
     const std::string before = Gbk(u8"原来的文字");
     PlaceDirectly(CF_TEXT, before);
     {
-        ClipboardHolder holder;
+        ClipboardHolderProcess holder;
         ASSERT_TRUE(holder.holding());
         EXPECT_EQ(SetClipboardText("after"), 0);
         EXPECT_EQ(SetClipboardText(""), 0);

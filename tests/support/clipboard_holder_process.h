@@ -1,4 +1,4 @@
-// Runs the runtime tests' clipboard_holder.exe, which keeps the clipboard open (with a window of
+// Runs clipboard_holder.exe (built with the runtime tests), which keeps the clipboard open (with a window of
 // its own, so that Wine locks it against other processes) for as long as this object lives.
 #pragma once
 

@@ -1,10 +1,10 @@
-#include "clipboard_holder_process.h"
+#include "support/clipboard_holder_process.h"
 
 #include <string>
 
 namespace {
 
-// The holder is built with the runtime tests, in their folder beside this one.
+// The holder is built with the runtime tests; every test program sits one folder below tests/.
 std::string HolderProgram()
 {
     char path[MAX_PATH] = {};
@@ -19,8 +19,8 @@ ClipboardHolderProcess::ClipboardHolderProcess()
 {
     static int started = 0;
     std::string id = std::to_string(GetCurrentProcessId()) + "." + std::to_string(++started);
-    std::string readyName = "ToviraNamegenClipboardReady." + id;
-    std::string releaseName = "ToviraNamegenClipboardRelease." + id;
+    std::string readyName = "ToviraClipboardReady." + id;
+    std::string releaseName = "ToviraClipboardRelease." + id;
     ready_ = CreateEventA(nullptr, TRUE, FALSE, readyName.c_str());
     release_ = CreateEventA(nullptr, TRUE, FALSE, releaseName.c_str());
     if (!ready_ || !release_) return;
