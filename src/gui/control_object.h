@@ -105,10 +105,13 @@ struct ControlObject {
     void OnDoubleClick(Handler handler) { operations->OnDoubleClick(*this, handler); }
     void OnRightDown(Handler handler) { operations->OnRightDown(*this, handler); }
     void OnRightUp(Handler handler) { operations->OnRightUp(*this, handler); }
+    // No message runs the spareA handler.
     void OnSpareA(Handler handler) { operations->OnSpareA(*this, handler); }
     void OnGotFocus(Handler handler) { operations->OnGotFocus(*this, handler); }
     void OnLostFocus(Handler handler) { operations->OnLostFocus(*this, handler); }
+    // Run on WM_KEYDOWN.
     void OnKey(Handler handler) { operations->OnKey(*this, handler); }
+    // Run on WM_KEYUP: key-up has a field of its own, so a handler runs once per keystroke.
     void OnSpareB(Handler handler) { operations->OnSpareB(*this, handler); }
 };
 static_assert(offsetof(ControlObject, handle) == 4);

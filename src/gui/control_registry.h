@@ -18,11 +18,11 @@ struct RegistryEntry {
     Handler doubleClick;
     Handler rightDown;
     Handler rightUp;
-    Handler spareA;
+    Handler spareA;  // run by nothing
     Handler gotFocus;
     Handler lostFocus;
     Handler key;
-    Handler spareB;
+    Handler spareB;  // run on WM_KEYUP
     Handler contentUpdating;
     Handler resized;
     Handler created;

@@ -27,16 +27,16 @@ inline constexpr int32_t DefaultWindowStyle = 0x004F0000;
 // Every argument of Window.Create may be omitted; write them by name, e.g.
 //     window->Create({.caption = "...", .width = 300, .height = 405, .onCreated = OnCreated});
 struct WindowCreateArguments {
-    Optional<int32_t> parent;       // 0; a negative value names window -parent and subclasses it
-    Optional<const char*> caption;  // "我的窗口"
-    Optional<int32_t> left;         // centred on the desktop
-    Optional<int32_t> top;          // centred on the desktop
-    Optional<int32_t> width;        // 380
-    Optional<int32_t> height;       // 250
-    Optional<int32_t> menu;         // 0
-    Optional<int32_t> style;        // the window's defaultStyle
-    Optional<int32_t> show;         // 1; exactly 1 shows the window
-    Optional<Handler> onCreated;    // run inside Create, after the window is registered and shown
+    Optional<int32_t> parent = {};       // 0; a negative value names window -parent and subclasses it
+    Optional<const char*> caption = {};  // "我的窗口"
+    Optional<int32_t> left = {};         // centred on the desktop
+    Optional<int32_t> top = {};          // centred on the desktop
+    Optional<int32_t> width = {};        // 380
+    Optional<int32_t> height = {};       // 250
+    Optional<int32_t> menu = {};         // 0
+    Optional<int32_t> style = {};        // the window's defaultStyle
+    Optional<int32_t> show = {};         // 1; exactly 1 shows the window
+    Optional<Handler> onCreated = {};    // run inside Create, after the window is registered and shown
 };
 
 struct Window;
