@@ -74,6 +74,8 @@ int32_t WindowCreate(Window& window, const WindowCreateArguments& arguments)
     SendMessageA(created, CreatedMessage, 0, 0);
 
     if (subclassParent) SubclassWindow(parent);
+    // What the created handler threw was kept by the window procedure; it leaves Create now.
+    RethrowPendingException();
     return handle;
 }
 

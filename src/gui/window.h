@@ -68,7 +68,8 @@ struct Window : ControlObject {
     Window* Copy() const { return static_cast<Window*>(ControlObject::Copy()); }
 
     // The new window's handle, or 0 when none was created. The first Window created becomes
-    // the main window: its destruction posts the quit message.
+    // the main window: its destruction posts the quit message. An exception thrown by the
+    // onCreated handler leaves Create once the window is complete.
     int32_t Create(const WindowCreateArguments& arguments = {}) { return Operations().Create(*this, arguments); }
     // Without a value: the outcome of the last set. True makes the window topmost, false
     // removes that state; 1 on success.

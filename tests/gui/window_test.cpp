@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
+#include "gui/message_routing.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
 #include "support/gbk.h"
@@ -138,6 +139,17 @@ TEST_F(WindowTest, CreatedHandlerRunsInsideCreateAndSeesTheHandle)
         SendMessageA(AsWindow(handle), CreatedMessage, 0, 0);
         EXPECT_EQ(createdRuns, 2);
     }
+}
+
+void ThrowSeven() { throw 7; }
+
+TEST_F(WindowTest, WhatTheCreatedHandlerThrowsLeavesCreate)
+{
+    TestObject<Window> window;
+    EXPECT_THROW(window->Create({.show = 0, .onCreated = &ThrowSeven}), int);
+    EXPECT_TRUE(IsWindow(AsWindow(window->handle)));
+    EXPECT_EQ(MainWindowHandle, window->handle);
+    EXPECT_NO_THROW(RethrowPendingException()) << "kept twice";
 }
 
 TEST_F(WindowTest, CreatedMessageWithoutHandlerRunsNothing)
