@@ -1,0 +1,76 @@
+// BuildMainForm and the main window's creation event.
+#include "app/main_form.h"
+
+#include <windows.h>
+
+#include "app/form_objects.h"
+#include "app/main_form_bindings.h"
+#include "app/program_lifecycle.h"
+#include "gui/control_kind.h"
+#include "gui/window_handle.h"
+#include "namegen/name_list_commands.h"
+#include "namegen/name_tables.h"
+#include "runtime/conversions.h"
+#include "runtime/runtime_error.h"
+#include "runtime/screen.h"
+
+const char MainWindowCaption[] = "Tovira --  专业起名工具";
+const char BrowserPageAddress[] = "res://tovira.exe/Hello.htm";
+
+bool CreateMainForm()
+{
+    int32_t left = TruncateToInteger(ScreenWidth() / 2.0 - 150);
+    int32_t top = TruncateToInteger(ScreenHeight() / 2.0 - 200);
+    WindowCreateArguments window;
+    window.caption = MainWindowCaption;
+    window.left = left;
+    window.top = top;
+    window.width = 300;
+    window.height = 405;
+    window.onCreated = &OnMainWindowCreated;
+    // OnMainWindowCreated runs inside this call, before any control exists.
+    if (!MainWindow->Create(window)) return false;
+
+    NameListBox->Create(MainWindow->Handle(), {}, 5, 5, 215, 305, EditMultiLine);
+    SurnameLabel->Create(MainWindow->Handle(), "你的姓氏：", 225, 8, 60, 20);
+    SurnameBox->Create(MainWindow->Handle(), {}, 225, 30, 60, 24);
+    NameListBox->Text(NameListHeader);
+
+    // Between the two labels, with no group mark: one group, the system clears the other.
+    MaleRadio->Create(MainWindow->Handle(), "男性姓名", 225, 65, 60, 24);
+    FemaleRadio->Create(MainWindow->Handle(), "女性姓名", 225, 90, 60, 24);
+    MaleRadio->Checked(true);
+
+    CountLabel->Create(MainWindow->Handle(), "起名数量：", 225, 125, 60, 20);
+    CountBox->Create(MainWindow->Handle(), {}, 225, 150, 60, 24);
+    CountBox->Text("20");
+
+    ClearButton->Create(MainWindow->Handle(), "清除列表", 225, 199, 60, 24);
+    GenerateButton->Create(MainWindow->Handle(), "生成姓名", 225, 228, 60, 24);
+    CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
+    ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
+    BrowserPanel->Create(MainWindow->Handle(), BrowserPageAddress, 5, 315, 280, 55);
+
+    ClearButton->OnClick(&ClearBinding);
+    GenerateButton->OnClick(&GenerateBinding);
+    CopyButton->OnClick(&CopyBinding);
+    ExitButton->OnClick(&ExitProgram);
+    return true;
+}
+
+int32_t BuildMainForm()
+{
+    // Without a main window the controls would have no parent: end the program instead.
+    if (!CreateMainForm()) RuntimeExit(0);
+    RunMessageLoop();  // its code is the quit message's, always 0 here
+    return 0;
+}
+
+void OnMainWindowCreated()
+{
+    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(MainIconResource));
+    HWND window = AsWindow(MainWindow->Handle());
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    LoadNameTables();
+}

@@ -1,0 +1,12 @@
+// What the form's push buttons do: the name-list commands bound to the form's controls.
+#pragma once
+
+// Generates a batch from the count box, the surname box and the male button, and appends it to
+// the name list; or shows the command's notice.
+void GenerateBinding();
+
+// Resets the name list to its header line.
+void ClearBinding();
+
+// Copies the name list to the clipboard.
+void CopyBinding();

@@ -1,0 +1,16 @@
+// The program's start-up, its message loop and its tear-down.
+#pragma once
+
+#include <cstdint>
+
+// The whole program: start-up, the main form, the message loop, then RuntimeExit with the
+// form's result. Never returns; every way out runs TearDownProgram once and exits with 0.
+[[noreturn]] void RunProgram();
+
+// Registered as the runtime's exit routine: the form objects in construction order, then the
+// name tables, then the framework's registries. The windows end with the process.
+void TearDownProgram();
+
+// Gets and dispatches messages until the quit message; then clears MainWindowHandle and
+// ModuleInstance. The quit message's wParam.
+int32_t RunMessageLoop();

@@ -1,0 +1,73 @@
+// WebBrowserBox: construction with atl.dll, Create, and the Destroy that frees the library.
+#include "gui/web_browser_box.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "gui/call_code_address.h"
+#include "gui/child_control.h"
+#include "gui/control_registry.h"
+#include "gui/window_handle.h"
+#include "gui/window_outer_size.h"
+#include "runtime/array.h"
+#include "runtime/owned_text.h"
+
+const char* const DefaultPageAddress = "about:blank";
+
+namespace {
+
+constexpr int32_t BrowserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
+
+void DestroyBrowser(ControlObject& object)
+{
+    auto& box = static_cast<WebBrowserBox&>(object);
+    // The field keeps its value: a copy made earlier still names the module.
+    if (box.atlModule) FreeLibrary(AsInstance(box.atlModule));
+    CommonDestroy(object);
+}
+
+int32_t CreateBrowser(WebBrowserBox& box, int32_t parent, Optional<const char*> pageAddress, Optional<int32_t> left,
+                      Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
+                      Optional<int32_t> style, Optional<bool> borderless)
+{
+    box.assignedId = NextControlId();  // taken before the window exists; it stands even on failure
+    int32_t parentHandle = std::abs(parent);
+    OwnedText address(CopyText(pageAddress.Or(DefaultPageAddress)));
+    ChildControlRequest request{
+        .parent = parent,
+        .extendedStyle = borderless.Or(true) ? 0 : WS_EX_CLIENTEDGE,
+        .windowClass = "AtlAxWin",
+        .caption = address.c_str(),
+        .left = left.Or(10),
+        .top = top.Or(30),
+        .width = width.given ? width.value : WindowOuterWidth(parentHandle) - 30,
+        .height = height.given ? height.value : WindowOuterHeight(parentHandle) - 90,
+        .style = style.Or(box.defaultStyle),
+        .positiveHandleOnly = true,
+    };
+    return CreateChildControl(box, box.assignedId, request);
+}
+
+constexpr WebBrowserBoxOperations browserOperations{
+    MakeCommonOperations(&DestroyBrowser, &CopyObject<WebBrowserBox>),
+    &CreateBrowser,
+};
+
+}  // namespace
+
+WebBrowserBox* WebBrowserBox::Construct()
+{
+    auto box = AllocateObject<WebBrowserBox>(browserOperations.common);
+    box->atlModule = HandleValue(LoadLibraryA("atl.dll"));
+    if (box->atlModule) {
+        box->atlInitAddress = static_cast<int32_t>(
+            reinterpret_cast<intptr_t>(GetProcAddress(AsInstance(box->atlModule), "AtlAxWinInit")));
+        if (box->atlInitAddress) {
+            OwnedArray noArguments(CreateEmptyArray(), ElementOwnership::Inline);
+            CallCodeAddress(box->atlInitAddress, noArguments.get());  // its answer says nothing we act on
+        }
+    }
+    box->defaultStyle = BrowserStyle;
+    return box;
+}

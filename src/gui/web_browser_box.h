@@ -1,0 +1,50 @@
+// WebBrowserBox: a child window of the control host "AtlAxWin" from atl.dll, showing a web page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "gui/control_object.h"
+#include "gui/optional.h"
+
+// The page Create shows when given none: an empty page that needs no network.
+extern const char* const DefaultPageAddress;
+
+struct WebBrowserBox;
+
+struct WebBrowserBoxOperations {
+    CommonOperations common;  // 0 to 22
+    int32_t (*Create)(WebBrowserBox& box, int32_t parent, Optional<const char*> pageAddress,
+                      Optional<int32_t> left, Optional<int32_t> top, Optional<int32_t> width,
+                      Optional<int32_t> height, Optional<int32_t> style, Optional<bool> borderless);  // 23
+};
+static_assert(OperationPosition(offsetof(WebBrowserBoxOperations, Create)) == 23);
+static_assert(sizeof(WebBrowserBoxOperations) == 24 * OperationSlot);
+
+struct WebBrowserBox : ControlObject {
+    int32_t atlModule;       // atl.dll, 0 when it could not be loaded
+    int32_t atlInitAddress;  // its AtlAxWinInit, 0 when not found
+    int32_t defaultStyle;    // child, visible, both scroll bars
+    int32_t assignedId;      // the control id taken at the start of Create
+
+    // A new object block. Loads atl.dll and runs its AtlAxWinInit, which makes the window
+    // class "AtlAxWin" available; a missing library or export is passed over silently.
+    static WebBrowserBox* Construct();
+
+    const WebBrowserBoxOperations& Operations() const
+    {
+        return *reinterpret_cast<const WebBrowserBoxOperations*>(operations);
+    }
+    WebBrowserBox* Copy() const { return static_cast<WebBrowserBox*>(ControlObject::Copy()); }
+
+    // Defaults: DefaultPageAddress, (10, 30), the parent's outer size less 30 × 90,
+    // defaultStyle, borderless (false adds a sunken client edge). The handle, or 0 when the
+    // host window could not be made (for one, without atl.dll); a failure consumes no id.
+    int32_t Create(int32_t parent, Optional<const char*> pageAddress = {}, Optional<int32_t> left = {},
+                   Optional<int32_t> top = {}, Optional<int32_t> width = {}, Optional<int32_t> height = {},
+                   Optional<int32_t> style = {}, Optional<bool> borderless = {})
+    {
+        return Operations().Create(*this, parent, pageAddress, left, top, width, height, style, borderless);
+    }
+};
+static_assert(sizeof(WebBrowserBox) == sizeof(ControlObject) + 4 * 4);

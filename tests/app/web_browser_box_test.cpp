@@ -1,0 +1,147 @@
+// WebBrowserBox with atl.dll present: construction, Create's defaults and choices, Destroy.
+#include "gui/web_browser_box.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "gui/control_registry.h"
+#include "gui/edit_box.h"
+#include "gui/window.h"
+#include "gui/window_handle.h"
+
+namespace {
+
+constexpr int32_t browserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
+
+std::string ClassOf(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::string TextOf(HWND window)
+{
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// The child's rectangle in its parent's client coordinates.
+RECT PlaceInParent(HWND child)
+{
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+class WebBrowserBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateRegistries();
+        MainWindowHandle = 0;
+        ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+        parentObject = Window::Construct();
+        WindowCreateArguments arguments;
+        arguments.caption = "parent";
+        arguments.left = 0;
+        arguments.top = 0;
+        arguments.width = 400;
+        arguments.height = 300;
+        parent = parentObject->Create(arguments);
+        ASSERT_NE(parent, 0);
+        box = WebBrowserBox::Construct();
+    }
+    void TearDown() override
+    {
+        // The host's windows go before the library that runs them.
+        DestroyWindow(AsWindow(parent));
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        box->Destroy();
+        ReleaseObject(box);
+        parentObject->Destroy();
+        ReleaseObject(parentObject);
+        FreeRegistries();
+        MainWindowHandle = 0;
+    }
+
+    Window* parentObject = nullptr;
+    int32_t parent = 0;
+    WebBrowserBox* box = nullptr;
+};
+
+TEST_F(WebBrowserBoxTest, ConstructionLoadsTheLibraryAndFindsItsInitialiser)
+{
+    EXPECT_EQ(box->handle, 0);
+    EXPECT_NE(box->atlModule, 0);
+    EXPECT_EQ(box->atlModule, HandleValue(GetModuleHandleA("atl.dll")));
+    EXPECT_EQ(box->atlInitAddress,
+              static_cast<int32_t>(reinterpret_cast<intptr_t>(GetProcAddress(GetModuleHandleA("atl.dll"), "AtlAxWinInit"))));
+    EXPECT_EQ(box->defaultStyle, browserStyle);
+    WNDCLASSEXA host{};
+    host.cbSize = sizeof host;
+    EXPECT_TRUE(GetClassInfoExA(nullptr, "AtlAxWin", &host) || GetClassInfoExA(GetModuleHandleA("atl.dll"), "AtlAxWin", &host))
+        << "AtlAxWinInit made the host class available";
+}
+
+TEST_F(WebBrowserBoxTest, CreateWithDefaultsFillsTheParentLessItsMargins)
+{
+    int32_t expectedId = RegistryCount(ControlRegistry) + 1;
+    int32_t handle = box->Create(parent);
+    ASSERT_GT(handle, 0);
+    HWND window = AsWindow(handle);
+    EXPECT_EQ(ClassOf(window), "AtlAxWin");
+    EXPECT_EQ(TextOf(window), DefaultPageAddress);
+    RECT place = PlaceInParent(window);
+    EXPECT_EQ(place.left, 10);
+    EXPECT_EQ(place.top, 30);
+    EXPECT_EQ(place.right - place.left, 370);
+    EXPECT_EQ(place.bottom - place.top, 210);
+    EXPECT_EQ(GetWindowLongA(window, GWL_STYLE) & browserStyle, browserStyle);
+    EXPECT_EQ(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    EXPECT_EQ(box->assignedId, expectedId);
+    EXPECT_EQ(box->id, expectedId);
+    EXPECT_EQ(GetDlgCtrlID(window), expectedId);
+    EXPECT_EQ(RegistryCount(ControlRegistry), expectedId);
+    EXPECT_EQ(RegistryEntryAt(ControlRegistry, expectedId)->handle, handle);
+    EXPECT_EQ(box->Handle(), handle);
+}
+
+TEST_F(WebBrowserBoxTest, CreateTakesTheGivenPagePlaceAndEdge)
+{
+    const char address[] = "res://tovira.exe/Hello.htm";
+    int32_t handle = box->Create(parent, address, 5, 315, 280, 55, {}, false);
+    ASSERT_GT(handle, 0);
+    HWND window = AsWindow(handle);
+    EXPECT_EQ(TextOf(window), address);
+    RECT place = PlaceInParent(window);
+    EXPECT_EQ(place.left, 5);
+    EXPECT_EQ(place.top, 315);
+    EXPECT_EQ(place.right - place.left, 280);
+    EXPECT_EQ(place.bottom - place.top, 55);
+    EXPECT_NE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
+TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
+{
+    int32_t module = box->atlModule;
+    ASSERT_GT(box->Create(parent), 0);
+    DestroyWindow(AsWindow(parent));
+    box->Destroy();
+    EXPECT_EQ(box->handle, 0);
+    EXPECT_EQ(box->id, 0);
+    EXPECT_EQ(box->atlModule, module);
+    EXPECT_EQ(box->defaultStyle, browserStyle);
+    // The box held the only reference, so the library is gone.
+    EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
+    box->atlModule = 0;  // the fixture's Destroy has nothing more to free
+}
+
+}  // namespace
