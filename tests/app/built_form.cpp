@@ -1,0 +1,57 @@
+// The in-process form fixture.
+#include "built_form.h"
+
+#include "app/form_objects.h"
+#include "app/main_form.h"
+#include "app/program_lifecycle.h"
+#include "gui/control_registry.h"
+#include "gui/message_routing.h"
+#include "gui/window_handle.h"
+#include "namegen/name_tables.h"
+#include "runtime/heap_block.h"
+
+void BuiltForm::PrepareStartUp()
+{
+    InitRuntime();
+    ConstructFormObjects();
+    CreateEmptyNameTables();
+    CreateRegistries();
+    MainWindowHandle = 0;
+    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+}
+
+void BuiltForm::SetUp()
+{
+    PrepareStartUp();
+    ASSERT_TRUE(CreateMainForm());
+}
+
+void BuiltForm::TearDown()
+{
+    if (MainWindow && IsWindow(Main())) DestroyWindow(Main());
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    TearDownProgram();
+    MainWindowHandle = 0;
+}
+
+HWND BuiltForm::Main() const { return Of(MainWindow); }
+
+HWND BuiltForm::Of(const ControlObject* object) { return AsWindow(object->handle); }
+
+std::string BuiltForm::TextOf(HWND window)
+{
+    int length = GetWindowTextLengthA(window);
+    std::string text(length + 1, '\0');
+    text.resize(GetWindowTextA(window, text.data(), length + 1));
+    return text;
+}
+
+void BuiltForm::Click(const ControlObject* button)
+{
+    SendMessageA(Of(button), BM_CLICK, 0, 0);
+    RethrowPendingException();
+}
+
+void BuiltForm::Type(const ControlObject* box, const std::string& text) { SetWindowTextA(Of(box), text.c_str()); }

@@ -1,0 +1,27 @@
+// A fixture that brings the program up in-process as far as the message loop: the objects, the
+// tables, the registries and the whole main form, with real windows. Tear-down as the program's.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "gui/control_object.h"
+
+class BuiltForm : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The start-up steps before BuildMainForm.
+    static void PrepareStartUp();
+
+    HWND Main() const;
+    static HWND Of(const ControlObject* object);
+    static std::string TextOf(HWND window);
+    // BM_CLICK, then what a handler threw.
+    static void Click(const ControlObject* button);
+    static void Type(const ControlObject* box, const std::string& text);
+};

@@ -1,0 +1,307 @@
+// The main form as built in-process with real windows: layout, first state, icon, the bindings.
+#include "app/main_form.h"
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/form_objects.h"
+#include "built_form.h"
+#include "gui/control_registry.h"
+#include "gui/window_handle.h"
+#include "namegen/name_tables.h"
+#include "runtime/array.h"
+#include "runtime/screen.h"
+#include "support/fatal_capture.h"
+#include "support/gbk.h"
+
+namespace {
+
+const std::string header = Gbk(u8"姓名列表如下：\r\n");
+
+std::string ClassOf(HWND window)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+std::set<std::string> TableTexts(ArrayValue table)
+{
+    std::set<std::string> texts;
+    for (int32_t i = 1; i <= ArrayElementCount(table); ++i) texts.insert(ArrayElementAt<const char*>(table, i));
+    return texts;
+}
+
+std::vector<std::string> LinesAfterHeader(const std::string& list)
+{
+    EXPECT_EQ(list.substr(0, header.size()), header);
+    std::vector<std::string> lines;
+    size_t at = header.size();
+    while (at < list.size()) {
+        size_t end = list.find("\r\n", at);
+        EXPECT_NE(end, std::string::npos) << "every name ends its line";
+        if (end == std::string::npos) break;
+        lines.push_back(list.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// A name: a surname (from Surnames, or the one given), then two characters of the given table.
+void ExpectName(const std::string& name, ArrayValue givenTable, const std::string& surname)
+{
+    SCOPED_TRACE(Utf8(name));
+    ASSERT_GE(name.size(), 4u);
+    std::string family = name.substr(0, name.size() - 4);
+    if (surname.empty()) EXPECT_TRUE(TableTexts(Surnames).count(family));
+    else EXPECT_EQ(family, surname);
+    std::set<std::string> given = TableTexts(givenTable);
+    EXPECT_TRUE(given.count(name.substr(name.size() - 4, 2)));
+    EXPECT_TRUE(given.count(name.substr(name.size() - 2, 2)));
+}
+
+class MainFormTest : public BuiltForm {};
+
+TEST_F(MainFormTest, TheWindowIsCentredWithItsTitleSizeAndIcon)
+{
+    HWND main = Main();
+    EXPECT_EQ(ClassOf(main), "MyWindow");
+    EXPECT_EQ(TextOf(main), Gbk(u8"Tovira --  专业起名工具"));
+    EXPECT_TRUE(IsWindowVisible(main));
+    RECT r{};
+    GetWindowRect(main, &r);
+    EXPECT_EQ(r.left, ScreenWidth() / 2 - 150);
+    EXPECT_EQ(r.top, ScreenHeight() / 2 - 200);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 405);
+    HANDLE small = reinterpret_cast<HANDLE>(SendMessageA(main, WM_GETICON, ICON_SMALL, 0));
+    HANDLE big = reinterpret_cast<HANDLE>(SendMessageA(main, WM_GETICON, ICON_BIG, 0));
+    EXPECT_NE(big, nullptr);
+    EXPECT_EQ(small, big);
+    EXPECT_NE(GetClassLongA(main, GCL_HICON), 0u);
+    EXPECT_EQ(MainWindowHandle, HandleValue(main));
+}
+
+struct ControlRow {
+    const char* name;
+    const ControlObject* object;
+    const char* windowClass;
+    const char8_t* caption;
+    int left, top, width, height;
+    LONG style;  // bits that must be set
+};
+
+TEST_F(MainFormTest, TheTwelveControlsStandWhereTheFormPutsThem)
+{
+    const ControlRow rows[] = {
+        {"NameListBox", NameListBox, "Edit", u8"姓名列表如下：\r\n", 5, 5, 215, 305,
+         ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL | WS_BORDER},
+        {"SurnameLabel", SurnameLabel, "Static", u8"你的姓氏：", 225, 8, 60, 20,
+         SS_RIGHT | WS_GROUP},
+        {"SurnameBox", SurnameBox, "Edit", u8"", 225, 30, 60, 24,
+         ES_AUTOHSCROLL | WS_BORDER},
+        {"MaleRadio", MaleRadio, "Button", u8"男性姓名", 225, 65, 60, 24,
+         BS_AUTORADIOBUTTON},
+        {"FemaleRadio", FemaleRadio, "Button", u8"女性姓名", 225, 90, 60, 24,
+         BS_AUTORADIOBUTTON},
+        {"CountLabel", CountLabel, "Static", u8"起名数量：", 225, 125, 60, 20,
+         SS_RIGHT | WS_GROUP},
+        {"CountBox", CountBox, "Edit", u8"20", 225, 150, 60, 24,
+         ES_AUTOHSCROLL | WS_BORDER},
+        {"ClearButton", ClearButton, "Button", u8"清除列表", 225, 199, 60, 24,
+         BS_PUSHBUTTON},
+        {"GenerateButton", GenerateButton, "Button", u8"生成姓名", 225, 228, 60,
+         24, BS_PUSHBUTTON},
+        {"CopyButton", CopyButton, "Button", u8"复制文本", 225, 257, 60, 24,
+         BS_PUSHBUTTON},
+        {"ExitButton", ExitButton, "Button", u8"退出软件", 225, 286, 60, 24,
+         BS_PUSHBUTTON},
+        {"BrowserPanel", BrowserPanel, "AtlAxWin", nullptr, 5, 315, 280, 55,
+         WS_VSCROLL | WS_HSCROLL},
+    };
+    int32_t id = MainWindow->id;
+    for (const ControlRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ControlObject* object = row.object;
+        ++id;  // ids follow the creation order, the main window's first
+        EXPECT_EQ(object->id, id);
+        HWND control = GetDlgItem(Main(), id);
+        ASSERT_EQ(control, Of(object));
+        EXPECT_EQ(GetParent(control), Main());
+        EXPECT_STRCASEEQ(ClassOf(control).c_str(), row.windowClass);
+        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : std::string(BrowserPageAddress));
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, row.left);
+        EXPECT_EQ(r.top, row.top);
+        EXPECT_EQ(r.right - r.left, row.width);
+        EXPECT_EQ(r.bottom - r.top, row.height);
+        LONG style = GetWindowLongA(control, GWL_STYLE);
+        EXPECT_EQ(style & row.style, row.style) << std::hex << style;
+        EXPECT_TRUE(style & WS_VISIBLE);
+    }
+    EXPECT_EQ(RegistryCount(ControlRegistry), id);
+    EXPECT_EQ(GetWindowLongA(Of(SurnameBox), GWL_STYLE) & ES_MULTILINE, 0);
+    EXPECT_EQ(GetWindowLongA(Of(BrowserPanel), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
+TEST_F(MainFormTest, StartsWithTheHeaderTwentyAndMaleChecked)
+{
+    EXPECT_EQ(TextOf(Of(NameListBox)), header);
+    EXPECT_EQ(TextOf(Of(CountBox)), "20");
+    EXPECT_EQ(TextOf(Of(SurnameBox)), "");
+    EXPECT_TRUE(MaleRadio->Checked());
+    EXPECT_FALSE(FemaleRadio->Checked());
+    EXPECT_EQ(ArrayElementCount(Surnames), 486);
+}
+
+TEST_F(MainFormTest, GenerateAppendsTwentyMaleNamesWithDrawnSurnames)
+{
+    Click(GenerateButton);
+    std::vector<std::string> names = LinesAfterHeader(TextOf(Of(NameListBox)));
+    ASSERT_EQ(names.size(), 20u);
+    for (const std::string& name : names) ExpectName(name, MaleGivenChars, "");
+    Click(GenerateButton);
+    std::vector<std::string> more = LinesAfterHeader(TextOf(Of(NameListBox)));
+    ASSERT_EQ(more.size(), 40u);
+    EXPECT_TRUE(std::equal(names.begin(), names.end(), more.begin())) << "a batch goes after what was there";
+}
+
+TEST_F(MainFormTest, TheFemaleButtonSwitchesTheTableAndASurnameStartsEveryName)
+{
+    Click(FemaleRadio);
+    EXPECT_TRUE(FemaleRadio->Checked());
+    EXPECT_FALSE(MaleRadio->Checked()) << "one group: the system clears the other button";
+    Type(SurnameBox, Gbk(u8"欧阳"));
+    Type(CountBox, "7");
+    Click(GenerateButton);
+    std::vector<std::string> names = LinesAfterHeader(TextOf(Of(NameListBox)));
+    ASSERT_EQ(names.size(), 7u);
+    for (const std::string& name : names) {
+        EXPECT_EQ(name.size(), 8u);
+        ExpectName(name, FemaleGivenChars, Gbk(u8"欧阳"));
+    }
+}
+
+struct CountCase {
+    const char8_t* count;
+    int names;  // -1: the notice instead
+};
+
+TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
+{
+    static const CountCase cases[] = {
+        {u8"0", -1}, {u8"abc", -1}, {u8"", -1}, {u8"-2", 0}, {u8"２", 2}, {u8"3", 3},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.count)));
+        Type(NameListBox, header);
+        Type(CountBox, Gbk(c.count));
+        FatalCapture capture;
+        Click(GenerateButton);
+        std::vector<std::string> names = LinesAfterHeader(TextOf(Of(NameListBox)));
+        if (c.names < 0) {
+            ASSERT_EQ(capture.boxes().size(), 1u);
+            EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"起名数量不对啦，请检查。"));
+            EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+            EXPECT_EQ(capture.boxes()[0].style, 64u);
+            EXPECT_TRUE(names.empty());
+        } else {
+            EXPECT_TRUE(capture.boxes().empty());
+            EXPECT_EQ(names.size(), static_cast<size_t>(c.names));
+        }
+    }
+}
+
+std::string ClipboardText()
+{
+    std::string text = "<nothing>";
+    if (!OpenClipboard(nullptr)) return "<busy>";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST_F(MainFormTest, ClearThenCopyPutsExactlyTheHeaderOnTheClipboard)
+{
+    Click(GenerateButton);
+    Type(NameListBox, header + "typed by hand");
+    Click(ClearButton);
+    EXPECT_EQ(TextOf(Of(NameListBox)), header);
+    FatalCapture capture;
+    Click(CopyButton);
+    EXPECT_EQ(ClipboardText(), header);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
+    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+}
+
+TEST_F(MainFormTest, CopyTakesTheWholeListAsItStands)
+{
+    Click(GenerateButton);
+    std::string list = TextOf(Of(NameListBox));
+    FatalCapture capture;
+    Click(CopyButton);
+    EXPECT_EQ(ClipboardText(), list);
+}
+
+// Watches every window this thread creates while the form is built.
+struct Creation {
+    std::string windowClass;
+    int32_t surnames;
+    bool iconSet;
+};
+std::vector<Creation> creations;
+
+LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+        bool named = HIWORD(reinterpret_cast<uintptr_t>(create->lpszClass)) != 0;
+        std::string name = named ? create->lpszClass : "#atom";
+        // The form's windows only: the system makes helper windows of its own (an IME window).
+        if (name == "MyWindow" || create->style & WS_CHILD) {
+            bool iconSet = MainWindowHandle && SendMessageA(AsWindow(MainWindowHandle), WM_GETICON, ICON_BIG, 0);
+            creations.push_back({name, ArrayElementCount(Surnames), iconSet});
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class FormCreationOrder : public BuiltForm {
+protected:
+    void SetUp() override
+    {
+        PrepareStartUp();
+        creations.clear();
+        HHOOK hook = SetWindowsHookExA(WH_CBT, &RecordCreation, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        bool built = CreateMainForm();
+        UnhookWindowsHookEx(hook);
+        ASSERT_TRUE(built);
+    }
+};
+
+TEST_F(FormCreationOrder, TheTablesAndTheIconComeBeforeTheFirstControl)
+{
+    ASSERT_GE(creations.size(), 13u);
+    EXPECT_EQ(creations[0].windowClass, "MyWindow");
+    EXPECT_EQ(creations[0].surnames, 0) << "the tables are loaded in the window's creation event";
+    EXPECT_STRCASEEQ(creations[1].windowClass.c_str(), "Edit");
+    for (size_t i = 1; i < creations.size(); ++i) {
+        SCOPED_TRACE(creations[i].windowClass);
+        EXPECT_EQ(creations[i].surnames, 486);
+        EXPECT_TRUE(creations[i].iconSet);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The whole program run in-process: the start-up order, the ways out, one tear-down each.
+#include "app/program_lifecycle.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/form_objects.h"
+#include "app/lifecycle_watch.h"
+#include "gui/control_registry.h"
+#include "gui/window_handle.h"
+#include "support/fatal_capture.h"
+
+namespace {
+
+std::vector<std::string> steps;
+
+const char* StepName(LifecycleStep step)
+{
+    switch (step) {
+    case LifecycleStep::ObjectConstructed: return "construct";
+    case LifecycleStep::NameTablesCreated: return "tables created";
+    case LifecycleStep::RegistriesCreated: return "registries created";
+    case LifecycleStep::ExitRoutineRegistered: return "exit routine registered";
+    case LifecycleStep::ModuleRecorded: return "module recorded";
+    case LifecycleStep::TearDownStarted: return "tear-down";
+    case LifecycleStep::ObjectDestroyed: return "destroy";
+    case LifecycleStep::NameTablesReleased: return "tables released";
+    case LifecycleStep::RegistriesFreed: return "registries freed";
+    }
+    return "?";
+}
+
+void RecordStep(LifecycleStep step, const char* what)
+{
+    steps.push_back(std::string(StepName(step)) + (what ? std::string(" ") + what : ""));
+}
+
+// What the user does once the loop runs, from a thread timer that fires inside it.
+void (*userAction)();
+void CALLBACK ActLater(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    userAction();
+}
+
+void RunProgramThen(void (*action)())
+{
+    userAction = action;
+    SetTimer(nullptr, 0, 10, &ActLater);
+    RunProgram();
+}
+
+std::vector<std::string> ExpectedRun()
+{
+    static const char* const objects[] = {
+        "MainWindow",  "NameListBox", "SurnameLabel",   "SurnameBox", "MaleRadio",  "FemaleRadio",  "CountLabel",
+        "CountBox",    "ClearButton", "GenerateButton", "CopyButton", "ExitButton", "BrowserPanel",
+    };
+    std::vector<std::string> run;
+    for (const char* object : objects) run.push_back(std::string("construct ") + object);
+    for (const char* step : {"tables created", "registries created", "exit routine registered", "module recorded",
+                             "tear-down"})
+        run.push_back(step);
+    for (const char* object : objects) run.push_back(std::string("destroy ") + object);
+    run.push_back("tables released");
+    run.push_back("registries freed");
+    return run;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += "  " + line + "\n";
+    return text;
+}
+
+class ProgramLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        steps.clear();
+        WatchLifecycle(&RecordStep);
+    }
+    void TearDown() override
+    {
+        WatchLifecycle(nullptr);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+};
+
+TEST_F(ProgramLifecycle, ClosingTheWindowEndsWithCodeZeroAfterOneTearDownInOrder)
+{
+    FatalCapture capture;
+    uint32_t code = 0xBAD;
+    try {
+        // The user closes the window (the close box sends WM_CLOSE, whose default destroys it).
+        RunProgramThen([] { PostMessageA(AsWindow(MainWindowHandle), WM_CLOSE, 0, 0); });
+    } catch (const ProcessExit& exit) {
+        code = exit.code;
+    }
+    EXPECT_EQ(code, 0u);
+    std::vector<std::string> expected = ExpectedRun();
+    EXPECT_EQ(steps, expected) << "steps:\n" << Joined(steps) << "expected:\n" << Joined(expected);
+    EXPECT_TRUE(capture.boxes().empty());
+    EXPECT_EQ(MainWindow, nullptr);
+    EXPECT_EQ(BrowserPanel, nullptr);
+    EXPECT_EQ(MainWindowHandle, 0);
+    EXPECT_EQ(ModuleInstance, 0);
+}
+
+// The exit button ends the process for real from inside its click, so it runs in a child
+// process that reports on standard error: "T" for each tear-down, "D" for the main window's
+// destruction event.
+void ReportOnStandardError(LifecycleStep step, const char*)
+{
+    if (step == LifecycleStep::TearDownStarted) std::fputs("T", stderr);
+}
+
+TEST(ProgramLifecycleDeathTest, TheExitButtonEndsWithCodeZeroAfterOneTearDownAndNoDestruction)
+{
+    EXPECT_EXIT(
+        {
+            WatchLifecycle(&ReportOnStandardError);
+            RunProgramThen([] {
+                MainWindow->OnDestroyed([] { std::fputs("D", stderr); });
+                SendMessageA(AsWindow(ExitButton->handle), BM_CLICK, 0, 0);
+                std::fputs("returned", stderr);
+            });
+        },
+        ::testing::ExitedWithCode(0), "^T$");
+}
+
+// No main window: a hook refuses the creation of every "MyWindow" window.
+int refusedCreations;
+int otherCreations;
+LRESULT CALLBACK RefuseMainWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const char* name = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszClass;
+        if (HIWORD(reinterpret_cast<uintptr_t>(name)) && lstrcmpiA(name, "MyWindow") == 0) {
+            ++refusedCreations;
+            return 1;
+        }
+        ++otherCreations;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ProgramLifecycle, AMainWindowThatCannotBeCreatedEndsTheProgramAfterOneTearDown)
+{
+    FatalCapture capture;
+    refusedCreations = otherCreations = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, &RefuseMainWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    uint32_t code = 0xBAD;
+    try {
+        RunProgram();
+    } catch (const ProcessExit& exit) {
+        code = exit.code;
+    }
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(refusedCreations, 1);
+    EXPECT_EQ(otherCreations, 0) << "no control is made without its parent";
+    EXPECT_EQ(steps, ExpectedRun()) << Joined(steps);
+}
+
+}  // namespace
