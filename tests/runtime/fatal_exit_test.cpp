@@ -103,20 +103,37 @@ std::string Hex(const char* bytes)
     return out;
 }
 
+// This process's box titled "error", once it shows its text.
+HWND FindOwnErrorBox()
+{
+    HWND box = nullptr;
+    while ((box = FindWindowExA(nullptr, box, "#32770", "error"))) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(box) && GetDlgItem(box, 0xFFFF)) return box;
+    }
+    return nullptr;
+}
+
 DWORD WINAPI DismissErrorBox(void*)
 {
-    for (;;) {
-        HWND box = FindWindowA("#32770", "error");
-        if (box) {
-            char text[256] = {};
-            GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-            std::fprintf(stderr, "box:%s:\n", Hex(text).c_str());
-            std::fflush(stderr);
+    for (int tries = 0; tries < 3000; ++tries, Sleep(10)) {
+        HWND box = FindOwnErrorBox();
+        if (!box) continue;
+        char text[256] = {};
+        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        std::fprintf(stderr, "box:%s:\n", Hex(text).c_str());
+        std::fflush(stderr);
+        // Pressing OK until the box is gone: a press that arrives while it is still being set up may be lost.
+        while (IsWindow(box)) {
             PostMessageA(box, WM_COMMAND, IDOK, 0);
-            return 0;
+            Sleep(50);
         }
-        Sleep(10);
+        return 0;
     }
+    std::fprintf(stderr, "no box appeared\n");
+    std::fflush(stderr);
+    ExitProcess(3);
 }
 
 void ReportTeardown()
