@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""End-to-end checks of tovira.exe, driven as a user drives it.
+
+Each scenario starts a private X screen (1024 x 768) and the real program under Wine, then acts
+through the window system only: real pointer clicks and key presses (xdotool), Chinese text
+pasted from the X clipboard (xclip, then ctrl+v), alt+F4 to close. A small Windows program in
+the same Wine prefix (window_probe.exe) reads back what a user would see: window rectangles and
+texts, check marks, message boxes and the clipboard.
+"""
+
+import argparse
+import faulthandler
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+HEADER = "姓名列表如下：\r\n"
+TITLE = "Tovira --  专业起名工具"
+NOTICE_TITLE = "提示"
+COUNT_NOTICE = "起名数量不对啦，请检查。"
+COPY_NOTICE = "姓名列表已经复制到剪辑板。"
+PAGE = "res://tovira.exe/Hello.htm"
+
+# Control ids follow the creation order; the main window holds id 1.
+LIST, SURNAME_LABEL, SURNAME, MALE, FEMALE, COUNT_LABEL, COUNT = 2, 3, 4, 5, 6, 7, 8
+CLEAR, GENERATE, COPY, EXIT, BROWSER = 9, 10, 11, 12, 13
+
+# id: (class, caption, left, top, width, height) in the main window's client area.
+LAYOUT = {
+    LIST: ("edit", HEADER, 5, 5, 215, 305),
+    SURNAME_LABEL: ("static", "你的姓氏：", 225, 8, 60, 20),
+    SURNAME: ("edit", "", 225, 30, 60, 24),
+    MALE: ("button", "男性姓名", 225, 65, 60, 24),
+    FEMALE: ("button", "女性姓名", 225, 90, 60, 24),
+    COUNT_LABEL: ("static", "起名数量：", 225, 125, 60, 20),
+    COUNT: ("edit", "20", 225, 150, 60, 24),
+    CLEAR: ("button", "清除列表", 225, 199, 60, 24),
+    GENERATE: ("button", "生成姓名", 225, 228, 60, 24),
+    COPY: ("button", "复制文本", 225, 257, 60, 24),
+    EXIT: ("button", "退出软件", 225, 286, 60, 24),
+    BROWSER: ("atlaxwin", PAGE, 5, 315, 280, 55),
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def gbk_hex(text):
+    return text.encode("gbk").hex()
+
+
+def from_hex(field):
+    return "" if field == "-" else bytes.fromhex(field).decode("gbk")
+
+
+def wait_for(what, probe_once, timeout=10.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe_once()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class Screen:
+    """A private Xvfb display, so that no other test moves our pointer or takes our clipboard."""
+
+    def __init__(self):
+        for number in range(150, 250):
+            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+                break
+        self.display = f":{number}"
+        self.process = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.environ["DISPLAY"] = self.display
+        wait_for("the X screen", lambda: subprocess.run(
+            ["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Probe:
+    def __init__(self, wine_exec, prefix, probe_exe):
+        self.process = subprocess.Popen([wine_exec, prefix, probe_exe], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def ask(self, command):
+        self.process.stdin.write((command + "\n").encode("ascii"))
+        self.process.stdin.flush()
+        line = self.process.stdout.readline().decode("ascii").strip()
+        check(line, f"the probe gave no answer to {command!r}")
+        return line.split(" ")
+
+    def main_window(self):
+        answer = self.ask("main")
+        if answer[0] != "window":
+            return None
+        hwnd, left, top, right, bottom, visible, client_x, client_y = (int(v) for v in answer[1:9])
+        return {"hwnd": hwnd, "rect": (left, top, right, bottom), "visible": visible == 1,
+                "client": (client_x, client_y), "title": from_hex(answer[9])}
+
+    def controls(self):
+        """The main window's own controls by id, each with its screen rectangle."""
+        found = {}
+        answer = self.ask("controls")
+        while answer[0] != "end":
+            found[int(answer[1])] = {"class": from_hex(answer[2]).lower(), "text": from_hex(answer[3]),
+                                     "rect": tuple(int(v) for v in answer[4:8]), "style": int(answer[8]),
+                                     "exstyle": int(answer[9]), "check": int(answer[10])}
+            answer = self.process.stdout.readline().decode("ascii").strip().split(" ")
+        return found
+
+    def text(self, ident):
+        answer = self.ask(f"text {ident}")
+        check(answer[0] == "text", f"control {ident} is gone")
+        return from_hex(answer[1])
+
+    def clipboard(self):
+        answer = self.ask("clipboard")
+        return from_hex(answer[1]) if answer[0] == "clipboard" else None
+
+    def box(self, title):
+        answer = self.ask(f"box {gbk_hex(title)}")
+        return from_hex(answer[2]) if answer[0] == "box" else None
+
+    def dismiss(self, title):
+        answer = self.ask(f"dismiss {gbk_hex(title)}")
+        return from_hex(answer[2]) if answer[0] == "box" else None
+
+    def idle(self):
+        return self.ask("idle") == ["idle", "1"]
+
+    def alive(self, hwnd):
+        return self.ask(f"alive {hwnd}") == ["alive", "1"]
+
+    def close(self):
+        try:
+            self.process.stdin.write(b"quit\n")
+            self.process.stdin.flush()
+            self.process.wait(timeout=10)
+        except (BrokenPipeError, subprocess.TimeoutExpired):
+            self.process.kill()
+
+
+class User:
+    """What a person does: point, click, type, paste."""
+
+    def __init__(self, probe):
+        self.probe = probe
+        self.places = {}
+
+    def centre(self, ident):
+        if not self.places:  # the form never moves
+            self.places = {i: c["rect"] for i, c in self.probe.controls().items()}
+        left, top, right, bottom = self.places[ident]
+        return (left + right) // 2, (top + bottom) // 2
+
+    def click(self, ident):
+        x, y = self.centre(ident)
+        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def replace_text(self, ident, text):
+        """Clicks into a box, selects all it holds and types or pastes text instead."""
+        self.click(ident)
+        xdotool("key", "ctrl+End", "ctrl+shift+Home")
+        if text.isascii():
+            xdotool("type", "--delay", "15", "--", text) if text else xdotool("key", "BackSpace")
+        else:
+            # Typed Chinese never reaches a Wine edit box: paste it from the X clipboard.
+            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            time.sleep(0.7)
+            xdotool("key", "ctrl+v")
+        wait_for(f"the box to read {text!r}", lambda: self.probe.text(ident) == text, timeout=5)
+
+    def close_window(self, ident_inside):
+        x, y = self.centre(ident_inside)
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("key", "alt+F4")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def load_tables(source):
+    """The three name tables, read from the program's own source."""
+    text = open(source, encoding="utf-8").read()
+    tables = {}
+    for name in ("MaleGivenCharsSource", "FemaleGivenCharsSource", "SurnamesSource"):
+        body = re.search(name + r"\[\]\s*=\s*((?:\s*\"[^\"]*\")+)\s*;", text).group(1)
+        tables[name] = set("".join(re.findall(r"\"([^\"]*)\"", body)).split(","))
+    return tables["MaleGivenCharsSource"], tables["FemaleGivenCharsSource"], tables["SurnamesSource"]
+
+
+class Session:
+    def __init__(self, options):
+        self.options = options
+        self.screen = Screen()
+        self.probe = Probe(options.wine_exec, options.prefix, options.probe)
+        self.user = User(self.probe)
+        self.program = subprocess.Popen([options.wine_exec, options.prefix, options.program],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for("the main window with its twelve controls", self._ready, timeout=30)
+
+    def _ready(self):
+        window = self.probe.main_window()
+        if not window or not window["visible"] or not self.probe.idle() or len(self.probe.controls()) < 12:
+            return None
+        return window
+
+    def list_names(self):
+        text = self.probe.text(LIST)
+        check(text.startswith(HEADER), f"the list lost its header: {text[:40]!r}")
+        body = text[len(HEADER):]
+        check(body == "" or body.endswith("\r\n"), "every name ends its line")
+        return [line for line in body.split("\r\n")[:-1]] if body else []
+
+    def wait_for_names(self, count):
+        return wait_for(f"{count} names in the list", lambda: (lambda n: n if len(n) == count else None)(
+            self.list_names()), timeout=10) if count else []
+
+    def expect_ended(self, how):
+        try:
+            code = self.program.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program still runs after {how}")
+        check(code == 0, f"exit code {code} after {how}")
+        check(not self.probe.alive(self.window["hwnd"]), f"the window is still there after {how}")
+
+    def close(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.probe.close()
+        env = dict(os.environ, WINEPREFIX=self.options.prefix)
+        subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL)
+        self.screen.close()
+
+
+def expect_name(name, given_table, surnames, surname=None):
+    check(len(name) >= 3, f"{name!r} is too short for a name")
+    family, given = name[:-2], name[-2:]
+    if surname is None:
+        check(family in surnames, f"{name!r}: {family!r} is no surname of the table")
+    else:
+        check(family == surname, f"{name!r} does not start with {surname!r}")
+    check(all(c in given_table for c in given), f"{name!r}: {given!r} is not from the right table")
+
+
+def scenario_start_and_close(session, tables):
+    window = session.window
+    check(window["title"] == TITLE, f"title {window['title']!r}")
+    left, top, right, bottom = window["rect"]
+    check((right - left, bottom - top) == (300, 405), f"outer size {right - left} x {bottom - top}")
+    check((left, top) == (362, 184), f"placed at {left}, {top}, not centred on 1024 x 768")
+    controls = session.probe.controls()
+    check(sorted(controls) == sorted(LAYOUT), f"control ids {sorted(controls)}")
+    for ident, (kind, caption, x, y, width, height) in LAYOUT.items():
+        control = controls[ident]
+        check(control["class"] == kind, f"control {ident} is a {control['class']}")
+        check(control["text"] == caption, f"control {ident} reads {control['text']!r}, not {caption!r}")
+        l, t, r, b = control["rect"]
+        check((l - window["client"][0], t - window["client"][1]) == (x, y), f"control {ident} stands at {l}, {t}")
+        check((r - l, b - t) == (width, height), f"control {ident} is {r - l} x {b - t}")
+    check(controls[MALE]["check"] == 1 and controls[FEMALE]["check"] == 0, "male checked, female not")
+    check(session.probe.text(SURNAME) == "", "the surname box starts empty")
+    session.user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
+def scenario_generate(session, tables):
+    male, female, surnames = tables
+    user, probe = session.user, session.probe
+    user.click(GENERATE)
+    names = session.wait_for_names(20)
+    for name in names:
+        expect_name(name, male, surnames)
+
+    user.click(FEMALE)
+    wait_for("the female button checked", lambda: probe.controls()[FEMALE]["check"] == 1)
+    check(probe.controls()[MALE]["check"] == 0, "picking female clears male")
+    user.click(GENERATE)
+    female_names = session.wait_for_names(40)[20:]
+    check(session.list_names()[:20] == names, "the first batch stays in place")
+    for name in female_names:
+        expect_name(name, female, surnames)
+
+    user.replace_text(SURNAME, "欧阳")
+    user.click(GENERATE)
+    for name in session.wait_for_names(60)[40:]:
+        check(len(name) == 4, f"{name!r} has not four characters")
+        expect_name(name, female, surnames, surname="欧阳")
+
+    for count in ("0", "abc"):
+        user.replace_text(COUNT, count)
+        user.click(GENERATE)
+        text = wait_for(f"the notice for count {count!r}", lambda: probe.box(NOTICE_TITLE))
+        check(text == COUNT_NOTICE, f"notice {text!r}")
+        probe.dismiss(NOTICE_TITLE)
+        wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+        check(len(session.list_names()) == 60, f"count {count!r} changed the list")
+
+    before = probe.text(LIST)
+    user.replace_text(COUNT, "-2")
+    user.click(GENERATE)
+    # Clicks are handled in order: once the next batch of two is there, -2 has had its turn.
+    user.replace_text(COUNT, "２")
+    user.click(GENERATE)
+    names = session.wait_for_names(62)
+    check(probe.text(LIST).startswith(before), "-2 changed the list")
+    check(probe.box(NOTICE_TITLE) is None, "-2 gave a notice")
+    for name in names[60:]:
+        expect_name(name, female, surnames, surname="欧阳")
+
+    window = session.window["hwnd"]
+    user.click(EXIT)
+    session.expect_ended("the exit button")
+    check(not probe.alive(window), "the window went with the process")
+
+
+def scenario_clear_and_copy(session, tables):
+    user, probe = session.user, session.probe
+    user.click(GENERATE)
+    session.wait_for_names(20)
+    user.click(CLEAR)
+    wait_for("the cleared list", lambda: probe.text(LIST) == HEADER)
+    user.click(COPY)
+    text = wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE))
+    check(text == COPY_NOTICE, f"notice {text!r}")
+    copied = probe.clipboard()
+    check(copied == HEADER, f"the clipboard holds {copied!r}")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
+SCENARIOS = {
+    "start-and-close": scenario_start_and_close,
+    "generate": scenario_generate,
+    "clear-and-copy": scenario_clear_and_copy,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--wine-exec", required=True)
+    parser.add_argument("--prefix", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--tables", required=True, help="the source file of the name tables")
+    parser.add_argument("--hang-after", type=float, default=150, help="seconds before a stuck run gives up")
+    options = parser.parse_args()
+
+    for tool in ("Xvfb", "xdotool", "xclip", "xdpyinfo"):
+        if subprocess.run(["which", tool], stdout=subprocess.DEVNULL).returncode != 0:
+            print(f"SKIP: {tool} is not installed (scripts/setup installs it)")
+            return 0
+    tables = load_tables(options.tables)
+    # A hang shows where it hangs, before CTest's own time limit.
+    faulthandler.dump_traceback_later(options.hang_after, exit=True)
+    started = time.monotonic()
+    session = Session(options)
+    try:
+        SCENARIOS[options.scenario](session, tables)
+    except Failure as failure:
+        print(f"FAIL {options.scenario}: {failure}")
+        return 1
+    finally:
+        session.close()
+    print(f"ok {options.scenario} ({time.monotonic() - started:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())

@@ -1,0 +1,184 @@
+// The Windows-side eyes of the end-to-end tests: runs in the program's Wine prefix and answers
+// questions about its windows, its message boxes and the clipboard, one line per command read
+// from standard input. Texts travel as hex of their GBK bytes so no console code page meddles.
+//
+//   main                 -> "window HWND LEFT TOP RIGHT BOTTOM VISIBLE CLIENTX CLIENTY TITLE" or "none"
+//   controls             -> one "control ID CLASS TEXT LEFT TOP RIGHT BOTTOM STYLE EXSTYLE CHECK" each, then "end"
+//   text ID              -> "text TEXT" for the main window's child ID, or "none"
+//   clipboard            -> "clipboard TEXT" (CF_TEXT), or "none"
+//   box TITLE            -> "box HWND TEXT" for the message box titled TITLE, or "none"
+//   dismiss TITLE        -> as box, after which the box is answered with OK
+//   alive HWND           -> "alive 1" or "alive 0"
+//   idle                 -> "idle 1" once the main window's process waits for input, else "idle 0"
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out = bytes.empty() ? "-" : "";
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string Unhex(const std::string& hex)
+{
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+std::string ClassName(HWND window);
+
+// For an edit box WM_GETTEXT itself: GetWindowTextA on another process's window gives only
+// the caption the system keeps, never an edit box's content. Other windows are not disturbed.
+std::string WindowText(HWND window)
+{
+    if (lstrcmpiA(ClassName(window).c_str(), "Edit") != 0) {
+        char caption[1024] = {};
+        GetWindowTextA(window, caption, sizeof caption);
+        return caption;
+    }
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) || length == 0) return {};
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                        &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::string ClassName(HWND window)
+{
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+HWND MainWindow() { return FindWindowA("MyWindow", nullptr); }
+
+void Reply(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// The main window's own controls; the windows inside the browser host are not the form's.
+BOOL CALLBACK ReportControl(HWND child, LPARAM main)
+{
+    if (GetParent(child) != reinterpret_cast<HWND>(main)) return TRUE;
+    RECT r{};
+    GetWindowRect(child, &r);
+    std::string kind = ClassName(child);
+    LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? SendMessageA(child, BM_GETCHECK, 0, 0) : -1;
+    char line[512];
+    wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(kind).c_str(),
+              Hex(WindowText(child)).c_str(), r.left, r.top, r.right, r.bottom,
+              static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
+              static_cast<unsigned long>(GetWindowLongA(child, GWL_EXSTYLE)), static_cast<long>(check));
+    Reply(line);
+    return TRUE;
+}
+
+std::string ClipboardText()
+{
+    // Another process may hold the clipboard for a moment.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (OpenClipboard(nullptr)) {
+            std::string result = "none";
+            if (HANDLE data = GetClipboardData(CF_TEXT)) {
+                if (auto text = static_cast<const char*>(GlobalLock(data))) {
+                    result = "clipboard " + Hex(text);
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            return result;
+        }
+        Sleep(20);
+    }
+    return "busy";
+}
+
+std::string DescribeBox(HWND box)
+{
+    char text[4096] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    char head[32];
+    wsprintfA(head, "box %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(box)));
+    return head + Hex(text);
+}
+
+void Answer(const std::string& command, const std::string& argument)
+{
+    if (command == "main") {
+        HWND window = MainWindow();
+        if (!window) return Reply("none");
+        RECT r{};
+        GetWindowRect(window, &r);
+        POINT client{};
+        ClientToScreen(window, &client);
+        char line[160];
+        wsprintfA(line, "window %lu %ld %ld %ld %ld %d %ld %ld ",
+                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)), r.left, r.top, r.right, r.bottom,
+                  IsWindowVisible(window) ? 1 : 0, client.x, client.y);
+        return Reply(line + Hex(WindowText(window)));
+    }
+    if (command == "controls") {
+        if (HWND window = MainWindow()) EnumChildWindows(window, &ReportControl, reinterpret_cast<LPARAM>(window));
+        return Reply("end");
+    }
+    if (command == "text") {
+        HWND window = MainWindow();
+        HWND child = window ? GetDlgItem(window, std::atoi(argument.c_str())) : nullptr;
+        return Reply(child ? "text " + Hex(WindowText(child)) : "none");
+    }
+    if (command == "clipboard") return Reply(ClipboardText());
+    if (command == "box" || command == "dismiss") {
+        HWND box = FindWindowA("#32770", Unhex(argument).c_str());
+        if (!box) return Reply("none");
+        std::string description = DescribeBox(box);
+        if (command == "dismiss") {
+            DWORD_PTR answer = 0;
+            SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, &answer);
+        }
+        return Reply(description);
+    }
+    if (command == "idle") {
+        DWORD processId = 0;
+        if (HWND window = MainWindow()) GetWindowThreadProcessId(window, &processId);
+        HANDLE process = processId ? OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId) : nullptr;
+        bool idle = process && WaitForInputIdle(process, 10000) == 0;
+        if (process) CloseHandle(process);
+        return Reply(idle ? "idle 1" : "idle 0");
+    }
+    if (command == "alive") {
+        HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        return Reply(IsWindow(window) ? "alive 1" : "alive 0");
+    }
+    Reply("unknown");
+}
+
+}  // namespace
+
+int main()
+{
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::string text = line;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        if (text == "quit") break;
+        size_t space = text.find(' ');
+        Answer(text.substr(0, space), space == std::string::npos ? "" : text.substr(space + 1));
+    }
+    return 0;
+}
