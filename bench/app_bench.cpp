@@ -1,0 +1,213 @@
+// The program's own speed under Wine: a click on "生成姓名" against the edit control's floor for
+// the same text, whether the list still works after a million names, and start-up time
+// against a bare window. Prints figures; it is not a test.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/form_objects.h"
+#include "app/main_form.h"
+#include "gui/control_registry.h"
+#include "gui/message_routing.h"
+#include "gui/window_handle.h"
+#include "namegen/name_list_commands.h"
+#include "namegen/name_tables.h"
+#include "runtime/heap_block.h"
+
+namespace {
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+HWND Of(const ControlObject* object) { return AsWindow(object->handle); }
+
+std::string TextOf(HWND window)
+{
+    int length = GetWindowTextLengthA(window);
+    std::string text(length + 1, '\0');
+    text.resize(GetWindowTextA(window, text.data(), length + 1));
+    return text;
+}
+
+void Click(const ControlObject* button)
+{
+    SendMessageA(Of(button), BM_CLICK, 0, 0);
+    RethrowPendingException();
+}
+
+int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+std::string Directory()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string directory = path;
+    return directory.substr(0, directory.find_last_of("\\/") + 1);
+}
+
+struct ChildCount {
+    HWND parent;
+    int children;
+};
+
+BOOL CALLBACK CountDirectChild(HWND child, LPARAM data)
+{
+    auto count = reinterpret_cast<ChildCount*>(data);
+    if (GetParent(child) == count->parent) ++count->children;
+    return TRUE;
+}
+
+// The form's own controls, not the windows inside the browser host.
+int DirectChildren(HWND window)
+{
+    ChildCount count{window, 0};
+    EnumChildWindows(window, &CountDirectChild, reinterpret_cast<LPARAM>(&count));
+    return count.children;
+}
+
+// Seconds from CreateProcess until a visible window of windowClass has its controls.
+double StartUpSeconds(const std::string& program, const char* windowClass, int controls)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string commandLine = "\"" + program + "\"";
+    double started = Now();
+    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        std::printf("cannot start %s (error %lu)\n", program.c_str(), GetLastError());
+        return -1;
+    }
+    double shown = -1;
+    HWND window = nullptr;
+    while (Now() - started < 30) {
+        window = FindWindowA(windowClass, nullptr);
+        if (window && IsWindowVisible(window) && DirectChildren(window) >= controls) {
+            shown = Now() - started;
+            break;
+        }
+        Sleep(0);
+    }
+    if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return shown;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void MeasureStartUp()
+{
+    const std::string program = Directory() + "..\\src\\app\\tovira.exe";
+    const std::string bare = Directory() + "bare_window.exe";
+    std::vector<double> programTimes, bareTimes;
+    for (int round = 0; round < 5; ++round) {
+        programTimes.push_back(StartUpSeconds(program, "MyWindow", 12));
+        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0));
+    }
+    double programTime = Median(programTimes), bareTime = Median(bareTimes);
+    std::printf("start-up to the shown window with all controls (median of 5):\n");
+    std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n\n", programTime * 1e3,
+                bareTime * 1e3, programTime / bareTime);
+}
+
+void BuildForm()
+{
+    InitRuntime();
+    ConstructFormObjects();
+    CreateEmptyNameTables();
+    CreateRegistries();
+    MainWindowHandle = 0;
+    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+    CreateMainForm();
+}
+
+// The copy notice would wait for a person: answer it from a timer that runs inside its loop.
+void CALLBACK AnswerNotice(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND box = FindWindowA("#32770", nullptr)) SendMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+void MeasureClicks()
+{
+    const int counts[] = {10000, 100000, 1000000};
+    double seconds[3] = {};
+    std::printf("%10s %12s %12s %10s %12s\n", "names", "click ms", "floor ms", "ratio", "click us/line");
+    for (int i = 0; i < 3; ++i) {
+        Click(ClearButton);
+        SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
+        double started = Now();
+        Click(GenerateButton);
+        double click = Now() - started;
+        std::string list = TextOf(Of(NameListBox));
+        int names = CountLines(list) - 1;
+
+        // The floor: the edit control given the very same text in one SetWindowTextA.
+        SetWindowTextA(Of(NameListBox), NameListHeader);
+        started = Now();
+        SetWindowTextA(Of(NameListBox), list.c_str());
+        double floor = Now() - started;
+
+        seconds[i] = click;
+        std::printf("%10d %12.1f %12.1f %10.3f %12.2f%s\n", counts[i], click * 1e3, floor * 1e3, click / floor,
+                    click * 1e6 / counts[i], names == counts[i] ? "" : "   (WRONG NUMBER OF NAMES)");
+    }
+    std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n\n", seconds[2] / seconds[1]);
+
+    // After a million names the list still scrolls, copies and clears.
+    HWND list = Of(NameListBox);
+    LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    double scrollStarted = Now();
+    SendMessageA(list, EM_LINESCROLL, 0, lines);
+    double scrolled = Now() - scrollStarted;
+    LRESULT firstVisible = SendMessageA(list, EM_GETFIRSTVISIBLELINE, 0, 0);
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, &AnswerNotice);
+    Click(CopyButton);
+    KillTimer(nullptr, timer);
+    size_t copied = 0;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_TEXT)) {
+            copied = std::strlen(static_cast<const char*>(GlobalLock(data)));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    size_t length = static_cast<size_t>(GetWindowTextLengthA(list));
+    double started = Now();
+    Click(ClearButton);
+    double cleared = Now() - started;
+    std::printf("after 10^6 names: %ld lines, scrolled to line %ld in %.1f ms; copied %u of %u bytes; cleared in %.1f ms"
+                " to %s\n",
+                static_cast<long>(lines), static_cast<long>(firstVisible), scrolled * 1e3, static_cast<unsigned>(copied),
+                static_cast<unsigned>(length), cleared * 1e3,
+                TextOf(list) == NameListHeader ? "the header" : "SOMETHING ELSE");
+}
+
+}  // namespace
+
+int main()
+{
+    MeasureStartUp();
+    BuildForm();
+    MeasureClicks();
+    DestroyWindow(AsWindow(MainWindow->handle));
+    return 0;
+}
