@@ -210,12 +210,17 @@ def load_tables(source):
 class Session:
     def __init__(self, options):
         self.options = options
-        self.screen = Screen()
-        self.probe = Probe(options.wine_exec, options.prefix, options.probe)
-        self.user = User(self.probe)
-        self.program = subprocess.Popen([options.wine_exec, options.prefix, options.program],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for("the main window with its twelve controls", self._ready, timeout=30)
+        self.screen = self.probe = self.program = None
+        try:
+            self.screen = Screen()
+            self.probe = Probe(options.wine_exec, options.prefix, options.probe)
+            self.user = User(self.probe)
+            self.program = subprocess.Popen([options.wine_exec, options.prefix, options.program],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.window = wait_for("the main window with its twelve controls", self._ready, timeout=30)
+        except BaseException:
+            self.close()
+            raise
 
     def _ready(self):
         window = self.probe.main_window()
@@ -243,13 +248,15 @@ class Session:
         check(not self.probe.alive(self.window["hwnd"]), f"the window is still there after {how}")
 
     def close(self):
-        if self.program.poll() is None:
+        if self.program and self.program.poll() is None:
             self.program.kill()
-        self.probe.close()
+        if self.probe:
+            self.probe.close()
         env = dict(os.environ, WINEPREFIX=self.options.prefix)
         subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL)
-        self.screen.close()
+        if self.screen:
+            self.screen.close()
 
 
 def expect_name(name, given_table, surnames, surname=None):
@@ -366,7 +373,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--tables", required=True, help="the source file of the name tables")
-    parser.add_argument("--hang-after", type=float, default=150, help="seconds before a stuck run gives up")
+    parser.add_argument("--hang-after", type=int, default=150, help="seconds before a stuck run gives up")
     options = parser.parse_args()
 
     for tool in ("Xvfb", "xdotool", "xclip", "xdpyinfo"):
@@ -374,10 +381,18 @@ def main():
             print(f"SKIP: {tool} is not installed (scripts/setup installs it)")
             return 0
     tables = load_tables(options.tables)
-    # A hang shows where it hangs, before CTest's own time limit.
-    faulthandler.dump_traceback_later(options.hang_after, exit=True)
+    # A hang shows where it hangs and still cleans up, before CTest's own time limit.
+    def give_up(*_):
+        faulthandler.dump_traceback()
+        raise Failure(f"stuck for {options.hang_after:.0f} s")
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(int(options.hang_after))
     started = time.monotonic()
-    session = Session(options)
+    try:
+        session = Session(options)
+    except Failure as failure:
+        print(f"FAIL {options.scenario}: {failure}")
+        return 1
     try:
         SCENARIOS[options.scenario](session, tables)
     except Failure as failure:
