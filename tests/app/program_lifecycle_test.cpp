@@ -13,6 +13,8 @@
 #include "app/lifecycle_watch.h"
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
+#include "runtime/runtime_error.h"
+#include "runtime/system_seam.h"
 #include "support/fatal_capture.h"
 
 namespace {
@@ -135,6 +137,28 @@ TEST(ProgramLifecycleDeathTest, TheExitButtonEndsWithCodeZeroAfterOneTearDownAnd
             });
         },
         ::testing::ExitedWithCode(0), "^T$");
+}
+
+// A fatal fault while the program runs: its box (answered here, "B"), then one tear-down ("T"),
+// then the real end of the process.
+int WINAPI AnswerFatalBox(HWND, LPCSTR, LPCSTR, UINT)
+{
+    std::fputs("B", stderr);
+    return IDOK;
+}
+
+TEST(ProgramLifecycleDeathTest, AFatalErrorWhileRunningEndsWithCodeZeroAfterItsBoxAndOneTearDown)
+{
+    EXPECT_EXIT(
+        {
+            WatchLifecycle(&ReportOnStandardError);
+            CurrentSystemSeam().messageBox = &AnswerFatalBox;
+            RunProgramThen([] {
+                ReportRuntimeError(IndexBeyondLast, 0);
+                std::fputs("returned", stderr);
+            });
+        },
+        ::testing::ExitedWithCode(0), "^BT$");
 }
 
 // No main window: a hook refuses the creation of every "MyWindow" window.
