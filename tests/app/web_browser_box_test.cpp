@@ -9,6 +9,7 @@
 
 #include "gui/control_registry.h"
 #include "gui/edit_box.h"
+#include "gui/subclassing.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
 
@@ -127,6 +128,21 @@ TEST_F(WebBrowserBoxTest, CreateTakesTheGivenPagePlaceAndEdge)
     EXPECT_EQ(place.right - place.left, 280);
     EXPECT_EQ(place.bottom - place.top, 55);
     EXPECT_NE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+}
+
+TEST_F(WebBrowserBoxTest, ANegativeParentIsTheParentAndIsSubclassedOnce)
+{
+    int32_t handle = box->Create(-parent);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(GetParent(AsWindow(handle)), AsWindow(parent));
+    EXPECT_EQ(ArrayElementCount(SubclassRegistry), 1);
+    EXPECT_EQ(GetWindowLongA(AsWindow(parent), GWL_WNDPROC), reinterpret_cast<LONG>(&SubclassProcedure));
+    WebBrowserBox* second = WebBrowserBox::Construct();
+    EXPECT_GT(second->Create(-parent), 0);
+    EXPECT_EQ(ArrayElementCount(SubclassRegistry), 1) << "a window is subclassed once";
+    DestroyWindow(AsWindow(parent));
+    second->Destroy();
+    ReleaseObject(second);
 }
 
 TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
