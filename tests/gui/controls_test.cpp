@@ -408,8 +408,10 @@ TEST_F(RadioGroupTest, BmClickChecksOneAndUnchecksTheOtherOfItsGroup)
     EXPECT_EQ(HandlerLog(), std::vector<Field>{Field::Click});
 }
 
+// Windows of other test programs share the screen: the clicked one stays on top of them.
 void ClickAt(HWND window)
 {
+    SetWindowPos(GetAncestor(window, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT rect = WindowRectOf(window);
     SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     INPUT inputs[2] = {};
