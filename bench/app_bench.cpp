@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "app/form_objects.h"
 #include "app/main_form.h"
+#include "app/program_lifecycle.h"
 #include "gui/control_registry.h"
 #include "gui/message_routing.h"
 #include "gui/window_handle.h"
@@ -19,18 +21,6 @@
 #include "runtime/heap_block.h"
 
 namespace {
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 HWND Of(const ControlObject* object) { return AsWindow(object->handle); }
 
@@ -85,7 +75,7 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::string commandLine = "\"" + program + "\"";
-    double started = Now();
+    double started = SecondsNow();
     if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
         std::printf("cannot start %s (error %lu)\n", program.c_str(), GetLastError());
@@ -93,10 +83,10 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     }
     double shown = -1;
     HWND window = nullptr;
-    while (Now() - started < 30) {
+    while (SecondsNow() - started < 30) {
         window = FindWindowA(windowClass, nullptr);
         if (window && IsWindowVisible(window) && DirectChildren(window) >= controls) {
-            shown = Now() - started;
+            shown = SecondsNow() - started;
             break;
         }
         Sleep(0);
@@ -131,12 +121,7 @@ void MeasureStartUp()
 
 void BuildForm()
 {
-    InitRuntime();
-    ConstructFormObjects();
-    CreateEmptyNameTables();
-    CreateRegistries();
-    MainWindowHandle = 0;
-    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+    StartUpProgram();
     CreateMainForm();
 }
 
@@ -154,17 +139,17 @@ void MeasureClicks()
     for (int i = 0; i < 3; ++i) {
         Click(ClearButton);
         SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
-        double started = Now();
+        double started = SecondsNow();
         Click(GenerateButton);
-        double click = Now() - started;
+        double click = SecondsNow() - started;
         std::string list = TextOf(Of(NameListBox));
         int names = CountLines(list) - 1;
 
         // The floor: the edit control given the very same text in one SetWindowTextA.
         SetWindowTextA(Of(NameListBox), NameListHeader);
-        started = Now();
+        started = SecondsNow();
         SetWindowTextA(Of(NameListBox), list.c_str());
-        double floor = Now() - started;
+        double floor = SecondsNow() - started;
 
         seconds[i] = click;
         std::printf("%10d %12.1f %12.1f %10.3f %12.2f%s\n", counts[i], click * 1e3, floor * 1e3, click / floor,
@@ -175,9 +160,9 @@ void MeasureClicks()
     // After a million names the list still scrolls, copies and clears.
     HWND list = Of(NameListBox);
     LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
-    double scrollStarted = Now();
+    double scrollStarted = SecondsNow();
     SendMessageA(list, EM_LINESCROLL, 0, lines);
-    double scrolled = Now() - scrollStarted;
+    double scrolled = SecondsNow() - scrollStarted;
     LRESULT firstVisible = SendMessageA(list, EM_GETFIRSTVISIBLELINE, 0, 0);
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &AnswerNotice);
     Click(CopyButton);
@@ -191,9 +176,9 @@ void MeasureClicks()
         CloseClipboard();
     }
     size_t length = static_cast<size_t>(GetWindowTextLengthA(list));
-    double started = Now();
+    double started = SecondsNow();
     Click(ClearButton);
-    double cleared = Now() - started;
+    double cleared = SecondsNow() - started;
     std::printf("after 10^6 names: %ld lines, scrolled to line %ld in %.1f ms; copied %u of %u bytes; cleared in %.1f ms"
                 " to %s\n",
                 static_cast<long>(lines), static_cast<long>(firstVisible), scrolled * 1e3, static_cast<unsigned>(copied),

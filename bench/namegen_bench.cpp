@@ -6,24 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_clock.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
 #include "namegen/random_draw.h"
 #include "runtime/heap_block.h"
 
 namespace {
-
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return double(now.QuadPart) / double(frequency.QuadPart);
-}
 
 PROCESS_MEMORY_COUNTERS MemoryCounters()
 {
@@ -52,9 +41,9 @@ double BestSeconds(int runs, Run run)
 {
     double best = 1e30;
     for (int i = 0; i < runs; ++i) {
-        double start = Seconds();
+        double start = SecondsNow();
         run();
-        best = std::min(best, Seconds() - start);
+        best = std::min(best, SecondsNow() - start);
     }
     return best;
 }

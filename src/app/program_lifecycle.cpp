@@ -13,7 +13,7 @@
 #include "runtime/heap_block.h"
 #include "runtime/runtime_error.h"
 
-void RunProgram()
+void StartUpProgram()
 {
     InitRuntime();
     ConstructFormObjects();
@@ -26,6 +26,11 @@ void RunProgram()
     MainWindowHandle = 0;
     ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
     ReportLifecycleStep(LifecycleStep::ModuleRecorded);
+}
+
+void RunProgram()
+{
+    StartUpProgram();
     RuntimeExit(BuildMainForm());
 }
 

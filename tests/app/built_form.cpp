@@ -9,15 +9,13 @@
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
 #include "runtime/heap_block.h"
+#include "runtime/runtime_error.h"
 
 void BuiltForm::PrepareStartUp()
 {
-    InitRuntime();
-    ConstructFormObjects();
-    CreateEmptyNameTables();
-    CreateRegistries();
-    MainWindowHandle = 0;
-    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+    StartUpProgram();
+    // The fixture tears down itself; a test that wants the exit routine registers it.
+    RegisterExitCallback(nullptr);
 }
 
 void BuiltForm::SetUp()
