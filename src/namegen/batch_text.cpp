@@ -1,3 +1,4 @@
+// A batch text that grows by doubling its block.
 #include "namegen/batch_text.h"
 
 #include <windows.h>

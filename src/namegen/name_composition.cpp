@@ -1,3 +1,4 @@
+// Drawing table entries and composing full names from them.
 #include "namegen/name_composition.h"
 
 #include "namegen/name_tables.h"

@@ -1,3 +1,4 @@
+// The generate, clear, copy and exit commands.
 #include "namegen/name_list_commands.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The built-in name tables: their texts and their loading and release.
 #include "namegen/name_tables.h"
 
 #include "runtime/split_text.h"

@@ -1,3 +1,4 @@
+// The stateless counter draw.
 #include "namegen/random_draw.h"
 
 #include <x86intrin.h>

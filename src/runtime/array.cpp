@@ -1,3 +1,4 @@
+// Array blocks: element count, bounds test, creation, re-dimensioning and release.
 #include "runtime/array.h"
 
 #include "runtime/conversions.h"

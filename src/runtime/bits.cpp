@@ -1,3 +1,4 @@
+// Bitwise OR, AND and arithmetic shift on 32-bit integers.
 #include "runtime/bits.h"
 
 int32_t BitOr(std::initializer_list<int32_t> values)

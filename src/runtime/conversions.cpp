@@ -1,3 +1,4 @@
+// Truncation of floating-point values to 32-bit integers.
 #include "runtime/conversions.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// GrowableBuffer: pool block first, heap block with slack beyond it.
 #include "runtime/growable_buffer.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Allocation from the process heap and the release rule for any 32-bit value.
 #include "runtime/heap_block.h"
 
 #include <windows.h>

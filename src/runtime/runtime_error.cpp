@@ -1,3 +1,4 @@
+// The fatal boxes, the exit slot and the one way out of the process.
 #include "runtime/runtime_error.h"
 
 #include <windows.h>

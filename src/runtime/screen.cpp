@@ -1,3 +1,4 @@
+// Screen size from the system metrics.
 #include "runtime/screen.h"
 
 #include <windows.h>

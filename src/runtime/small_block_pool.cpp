@@ -1,3 +1,4 @@
+// The program-wide pool of 512-byte blocks.
 #include "runtime/small_block_pool.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SplitText: walks GBK by characters and collects pieces in a GrowableBuffer.
 #include "runtime/split_text.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The real platform calls and the seam that holds them.
 #include "runtime/system_seam.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Length, comparison, joining and copying of texts.
 #include "runtime/text.h"
 
 #include <cstring>

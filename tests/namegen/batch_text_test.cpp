@@ -1,3 +1,4 @@
+// BatchText: growth and the text it hands out.
 #include <string>
 
 #include <gtest/gtest.h>

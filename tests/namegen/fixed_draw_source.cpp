@@ -1,3 +1,4 @@
+// A draw source that replays fixed values, for tests.
 #include "fixed_draw_source.h"
 
 #include <utility>

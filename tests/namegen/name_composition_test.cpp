@@ -1,3 +1,4 @@
+// DrawTableEntry and GenerateName with a fixed and with the real counter.
 #include <windows.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// The four commands on plain inputs, the copy on the real clipboard.
 #include <windows.h>
 
 #include <cstdio>

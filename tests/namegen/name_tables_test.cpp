@@ -1,3 +1,4 @@
+// The loaded tables against an independent copy, and their ownership on the heap.
 #include <string>
 #include <vector>
 

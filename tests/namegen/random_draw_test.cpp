@@ -1,3 +1,4 @@
+// RandomInRange with fixed starting values and over every range up to 32768.
 #include <climits>
 #include <cstdint>
 #include <vector>

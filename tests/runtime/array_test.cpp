@@ -1,3 +1,4 @@
+// Array layout, bounds-tested access, re-dimensioning and release.
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Bitwise operations and truncation to integers.
 #include <gtest/gtest.h>
 
 #include <cmath>

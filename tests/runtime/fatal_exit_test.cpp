@@ -1,3 +1,4 @@
+// The fatal boxes and the way out, through the seam and whole in a child process.
 #include <windows.h>
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// GrowableBuffer: pool blocks, heap growth, shrinking and refused memory.
 #include <windows.h>
 
 #include <cstring>

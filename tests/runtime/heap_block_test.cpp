@@ -1,3 +1,4 @@
+// Allocation and the release rule, counted on the real heap.
 #include <windows.h>
 
 #include <gtest/gtest.h>

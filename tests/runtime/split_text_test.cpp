@@ -1,3 +1,4 @@
+// SplitText: separators, limits and double-byte characters.
 #include <string>
 #include <vector>
 

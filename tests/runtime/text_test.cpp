@@ -1,3 +1,4 @@
+// Text length, comparison, joining and copying.
 #include <gtest/gtest.h>
 
 #include "runtime/heap_block.h"

@@ -1,3 +1,4 @@
+// Starting and stopping the clipboard holder process.
 #include "support/clipboard_holder_process.h"
 
 #include <string>

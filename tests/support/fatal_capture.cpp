@@ -1,3 +1,4 @@
+// The recording message box and the throwing end of the process.
 #include "support/fatal_capture.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// UTF-8 to code page 936 and back, at run time.
 #include "support/gbk.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Counting busy blocks with HeapWalk.
 #include "support/heap_census.h"
 
 #include <windows.h>
