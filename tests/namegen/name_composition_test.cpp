@@ -1,4 +1,4 @@
-// DrawTableEntry and GenerateName with a fixed and with the real counter.
+// DrawTableEntry and GenerateName: positions, draw order, given and drawn surnames, the empty table.
 #include <windows.h>
 
 #include <set>

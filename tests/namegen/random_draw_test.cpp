@@ -1,4 +1,4 @@
-// RandomInRange with fixed starting values and over every range up to 32768.
+// RandomInRange with fixed starting values, over every range up to 32768, and the counter mix.
 #include <climits>
 #include <cstdint>
 #include <vector>
