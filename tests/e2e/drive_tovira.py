@@ -297,6 +297,12 @@ def scenario_generate(session, tables):
     names = session.wait_for_names(20)
     for name in names:
         expect_name(name, male, surnames)
+    # What the user copies is the list as shown.
+    user.click(COPY)
+    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
+    check(probe.clipboard() == HEADER + "".join(n + "\r\n" for n in names), "the clipboard holds the list")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
 
     user.click(FEMALE)
     wait_for("the female button checked", lambda: probe.controls()[FEMALE]["check"] == 1)
