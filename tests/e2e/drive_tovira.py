@@ -303,6 +303,7 @@ def scenario_generate(session, tables):
     check(probe.clipboard() == HEADER + "".join(n + "\r\n" for n in names), "the clipboard holds the list")
     probe.dismiss(NOTICE_TITLE)
     wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    time.sleep(0.6)  # no X clipboard change right after a read through Wine
 
     user.click(FEMALE)
     wait_for("the female button checked", lambda: probe.controls()[FEMALE]["check"] == 1)
