@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@
 #include "app/lifecycle_watch.h"
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
+#include "runtime/fatal_guard.h"
 #include "runtime/runtime_error.h"
 #include "runtime/system_seam.h"
 #include "support/fatal_capture.h"
+#include "support/gbk.h"
 
 namespace {
 
@@ -159,6 +163,52 @@ TEST(ProgramLifecycleDeathTest, AFatalErrorWhileRunningEndsWithCodeZeroAfterItsB
             });
         },
         ::testing::ExitedWithCode(0), "^BT$");
+}
+
+// A C++ exception thrown by a click handler reaches the message loop and leaves RunProgram;
+// the program's entry guard turns it into the out-of-memory fault: its box ("M" when it is the
+// out-of-memory text), one tear-down ("T"), code 0 — never std::terminate.
+int WINAPI AnswerOutOfMemoryBox(HWND, LPCSTR text, LPCSTR, UINT)
+{
+    std::fputs(text == Gbk(u8"内存不足") ? "M" : "?", stderr);
+    return IDOK;
+}
+
+struct ThrowingClick {
+    const char* name;
+    void (*body)();
+};
+
+const ThrowingClick throwingClicks[] = {
+    {"bad_alloc",
+     [] {
+         RunProgramThen([] {
+             GenerateButton->OnClick([] { throw std::bad_alloc(); });
+             PostMessageA(AsWindow(GenerateButton->handle), BM_CLICK, 0, 0);
+         });
+     }},
+    {"runtime_error",
+     [] {
+         RunProgramThen([] {
+             CopyButton->OnClick([] { throw std::runtime_error("unexpected"); });
+             PostMessageA(AsWindow(CopyButton->handle), BM_CLICK, 0, 0);
+         });
+     }},
+};
+
+TEST(ProgramLifecycleDeathTest, AnExceptionFromAHandlerEndsAsTheOutOfMemoryFaultWithOneTearDown)
+{
+    for (const ThrowingClick& click : throwingClicks) {
+        SCOPED_TRACE(click.name);
+        EXPECT_EXIT(
+            {
+                WatchLifecycle(&ReportOnStandardError);
+                CurrentSystemSeam().messageBox = &AnswerOutOfMemoryBox;
+                RunGuarded(click.body);
+                std::fputs("returned", stderr);
+            },
+            ::testing::ExitedWithCode(0), "^MT$");
+    }
 }
 
 // No main window: a hook refuses the creation of every "MyWindow" window.

@@ -1,0 +1,13 @@
+// RunGuarded: the program's entry runs everything inside it.
+#include "runtime/fatal_guard.h"
+
+#include "runtime/runtime_error.h"
+
+void RunGuarded(void (*body)())
+{
+    try {
+        body();
+    } catch (...) {
+        ReportOutOfMemory();
+    }
+}
