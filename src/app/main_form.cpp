@@ -5,8 +5,8 @@
 
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
-#include "app/program_lifecycle.h"
 #include "gui/control_kind.h"
+#include "gui/message_loop.h"
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"

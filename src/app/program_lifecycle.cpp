@@ -1,4 +1,4 @@
-// Start-up order, the message loop and tear-down.
+// Start-up order and tear-down.
 #include "app/program_lifecycle.h"
 
 #include <windows.h>
@@ -7,7 +7,6 @@
 #include "app/lifecycle_watch.h"
 #include "app/main_form.h"
 #include "gui/control_registry.h"
-#include "gui/message_routing.h"
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
 #include "runtime/heap_block.h"
@@ -42,18 +41,4 @@ void TearDownProgram()
     ReportLifecycleStep(LifecycleStep::NameTablesReleased);
     FreeRegistries();
     ReportLifecycleStep(LifecycleStep::RegistriesFreed);
-}
-
-int32_t RunMessageLoop()
-{
-    MSG message{};
-    // Any answer but 0 (the quit message) counts as a message, -1 included.
-    while (GetMessageA(&message, nullptr, 0, 0) != 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-        RethrowPendingException();
-    }
-    MainWindowHandle = 0;
-    ModuleInstance = 0;
-    return static_cast<int32_t>(message.wParam);
 }

@@ -1,4 +1,4 @@
-// The program's start-up, its message loop and its tear-down.
+// The program's start-up and its tear-down.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,3 @@ void StartUpProgram();
 // Registered as the runtime's exit routine: the form objects in construction order, then the
 // name tables, then the framework's registries. The windows end with the process.
 void TearDownProgram();
-
-// Gets and dispatches messages until the quit message; then clears MainWindowHandle and
-// ModuleInstance. The quit message's wParam.
-int32_t RunMessageLoop();

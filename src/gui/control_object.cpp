@@ -144,4 +144,4 @@ void CommonOnLostFocus(ControlObject& object, Handler handler)
     AttachHandler(object.id, &RegistryEntry::lostFocus, handler);
 }
 void CommonOnKey(ControlObject& object, Handler handler) { AttachHandler(object.id, &RegistryEntry::key, handler); }
-void CommonOnSpareB(ControlObject& object, Handler handler) { AttachHandler(object.id, &RegistryEntry::spareB, handler); }
+void CommonOnKeyUp(ControlObject& object, Handler handler) { AttachHandler(object.id, &RegistryEntry::keyUp, handler); }

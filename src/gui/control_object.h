@@ -45,7 +45,7 @@ struct CommonOperations {
     void (*OnGotFocus)(ControlObject& object, Handler handler);                  // 19
     void (*OnLostFocus)(ControlObject& object, Handler handler);                 // 20
     void (*OnKey)(ControlObject& object, Handler handler);                       // 21
-    void (*OnSpareB)(ControlObject& object, Handler handler);                    // 22
+    void (*OnKeyUp)(ControlObject& object, Handler handler);                    // 22
 };
 
 // Size of one table position; OperationPosition(offsetof(Table, member)) is its position.
@@ -58,7 +58,7 @@ static_assert(OperationPosition(offsetof(CommonOperations, Visible)) == 2);
 static_assert(OperationPosition(offsetof(CommonOperations, Text)) == 5);
 static_assert(OperationPosition(offsetof(CommonOperations, Enabled)) == 12);
 static_assert(OperationPosition(offsetof(CommonOperations, OnLeftDown)) == 13);
-static_assert(OperationPosition(offsetof(CommonOperations, OnSpareB)) == 22);
+static_assert(OperationPosition(offsetof(CommonOperations, OnKeyUp)) == 22);
 static_assert(sizeof(CommonOperations) == 23 * OperationSlot);
 
 // The seven common fields follow the table pointer, each a signed 32-bit integer. The member
@@ -112,7 +112,7 @@ struct ControlObject {
     // Run on WM_KEYDOWN.
     void OnKey(Handler handler) { operations->OnKey(*this, handler); }
     // Run on WM_KEYUP: key-up has a field of its own, so a handler runs once per keystroke.
-    void OnSpareB(Handler handler) { operations->OnSpareB(*this, handler); }
+    void OnKeyUp(Handler handler) { operations->OnKeyUp(*this, handler); }
 };
 static_assert(offsetof(ControlObject, handle) == 4);
 static_assert(offsetof(ControlObject, id) == 28);
@@ -143,7 +143,7 @@ void CommonOnSpareA(ControlObject& object, Handler handler);
 void CommonOnGotFocus(ControlObject& object, Handler handler);
 void CommonOnLostFocus(ControlObject& object, Handler handler);
 void CommonOnKey(ControlObject& object, Handler handler);
-void CommonOnSpareB(ControlObject& object, Handler handler);
+void CommonOnKeyUp(ControlObject& object, Handler handler);
 
 // Positions 0 to 22 for a class: its own Destroy and Copy, then the common operations.
 constexpr CommonOperations MakeCommonOperations(void (*destroy)(ControlObject&),
@@ -154,7 +154,7 @@ constexpr CommonOperations MakeCommonOperations(void (*destroy)(ControlObject&),
             &CommonWidth,      &CommonHeight, &CommonLeft,          &CommonTop,
             &CommonEnabled,    &CommonOnLeftDown, &CommonOnLeftUp,  &CommonOnDoubleClick,
             &CommonOnRightDown, &CommonOnRightUp, &CommonOnSpareA,  &CommonOnGotFocus,
-            &CommonOnLostFocus, &CommonOnKey,  &CommonOnSpareB};
+            &CommonOnLostFocus, &CommonOnKey,  &CommonOnKeyUp};
 }
 
 // A zero-filled object block of class Object with its table; the class's Construct() uses it.

@@ -22,7 +22,7 @@ struct RegistryEntry {
     Handler gotFocus;
     Handler lostFocus;
     Handler key;
-    Handler spareB;  // run on WM_KEYUP
+    Handler keyUp;  // run on WM_KEYUP
     Handler contentUpdating;
     Handler resized;
     Handler created;

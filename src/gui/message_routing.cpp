@@ -3,10 +3,8 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
 #include "gui/control_registry.h"
-#include "gui/window.h"
+#include "gui/created_message.h"
 #include "gui/window_handle.h"
 #include "runtime/bits.h"
 
@@ -14,8 +12,6 @@ namespace {
 
 constexpr int32_t Handled = 0;
 constexpr int32_t NeedsDefault = 1;
-
-std::exception_ptr pending;
 
 // The rows looked up by handle: handled when the window has an entry, whether or not the
 // field holds a handler.
@@ -140,8 +136,8 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         return RunByHandle(window, &RegistryEntry::key);
     case WM_KEYUP:
-        // Key-up has a field of its own (attached with OnSpareB): a handler runs once a keystroke.
-        return RunByHandle(window, &RegistryEntry::spareB);
+        // Key-up has a field of its own (attached with OnKeyUp): a handler runs once a keystroke.
+        return RunByHandle(window, &RegistryEntry::keyUp);
     case WM_COMMAND:
         return RouteCommand(wParam, lParam);
     case WM_NOTIFY:
@@ -149,14 +145,4 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return NeedsDefault;
     }
-}
-
-void KeepPendingException(std::exception_ptr exception)
-{
-    if (!pending) pending = std::move(exception);
-}
-
-void RethrowPendingException()
-{
-    if (std::exception_ptr exception = std::exchange(pending, nullptr)) std::rethrow_exception(exception);
 }

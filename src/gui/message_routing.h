@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <exception>
 
 #include "gui/optional.h"
 
@@ -14,10 +13,3 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Runs handler when it is not null.
 void FireEvent(Handler handler);
-
-// No C++ exception may cross a window procedure into the system. The framework's procedures
-// catch what a handler throws, keep it here, and answer the message as handled; the code that
-// sent or dispatched the message rethrows it (the message loop after DispatchMessageA, tests
-// after SendMessageA). Only the first exception is kept until it is rethrown.
-void KeepPendingException(std::exception_ptr exception);
-void RethrowPendingException();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "gui/control_registry.h"
+#include "gui/message_loop.h"
 #include "gui/message_routing.h"
 #include "gui/window_handle.h"
 

@@ -7,11 +7,9 @@
 #include <cstdint>
 
 #include "gui/control_object.h"
+#include "gui/created_message.h"
 #include "gui/optional.h"
 
-// The private message Create sends to its new window, which runs the `created` handler.
-// Below WM_USER on purpose, and not formed from it.
-inline constexpr UINT CreatedMessage = 1001;
 
 enum ShowState : int32_t {
     ShowNormal = 0,

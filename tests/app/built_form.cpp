@@ -5,7 +5,7 @@
 #include "app/main_form.h"
 #include "app/program_lifecycle.h"
 #include "gui/control_registry.h"
-#include "gui/message_routing.h"
+#include "gui/message_loop.h"
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
 #include "runtime/heap_block.h"

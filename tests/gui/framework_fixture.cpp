@@ -28,7 +28,7 @@ const FieldRow FieldRows[] = {
     {Field::GotFocus, "gotFocus", &RegistryEntry::gotFocus, &Record<Field::GotFocus>},
     {Field::LostFocus, "lostFocus", &RegistryEntry::lostFocus, &Record<Field::LostFocus>},
     {Field::Key, "key", &RegistryEntry::key, &Record<Field::Key>},
-    {Field::SpareB, "spareB", &RegistryEntry::spareB, &Record<Field::SpareB>},
+    {Field::KeyUp, "keyUp", &RegistryEntry::keyUp, &Record<Field::KeyUp>},
     {Field::ContentUpdating, "contentUpdating", &RegistryEntry::contentUpdating, &Record<Field::ContentUpdating>},
     {Field::Resized, "resized", &RegistryEntry::resized, &Record<Field::Resized>},
     {Field::Created, "created", &RegistryEntry::created, &Record<Field::Created>},
@@ -60,7 +60,7 @@ BOOL CALLBACK DestroyOne(HWND window, LPARAM)
 
 const Field AllFields[18] = {
     Field::LeftDown,        Field::LeftUp,         Field::DoubleClick, Field::RightDown,         Field::RightUp,
-    Field::SpareA,          Field::GotFocus,       Field::LostFocus,   Field::Key,               Field::SpareB,
+    Field::SpareA,          Field::GotFocus,       Field::LostFocus,   Field::Key,               Field::KeyUp,
     Field::ContentUpdating, Field::Resized,        Field::Created,     Field::Destroyed,         Field::SelectionAccepted,
     Field::SelectionChanged, Field::Click,         Field::ContentChanged,
 };

@@ -25,7 +25,7 @@ enum class Field {
     GotFocus,
     LostFocus,
     Key,
-    SpareB,
+    KeyUp,
     ContentUpdating,
     Resized,
     Created,

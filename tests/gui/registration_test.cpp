@@ -163,7 +163,7 @@ TEST_F(AttachmentTest, EachAttachOperationFillsItsField)
         {"OnGotFocus", [](ControlObject& o, Handler h) { o.OnGotFocus(h); }, edit.get(), Field::GotFocus},
         {"OnLostFocus", [](ControlObject& o, Handler h) { o.OnLostFocus(h); }, edit.get(), Field::LostFocus},
         {"OnKey", [](ControlObject& o, Handler h) { o.OnKey(h); }, window.get(), Field::Key},
-        {"OnSpareB", [](ControlObject& o, Handler h) { o.OnSpareB(h); }, window.get(), Field::SpareB},
+        {"OnKeyUp", [](ControlObject& o, Handler h) { o.OnKeyUp(h); }, window.get(), Field::KeyUp},
         {"Window.OnResized", [](ControlObject& o, Handler h) { static_cast<Window&>(o).OnResized(h); }, window.get(),
          Field::Resized},
         {"Window.OnDestroyed", [](ControlObject& o, Handler h) { static_cast<Window&>(o).OnDestroyed(h); },

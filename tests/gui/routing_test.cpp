@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
+#include "gui/message_loop.h"
 #include "gui/message_routing.h"
 #include "gui/push_button.h"
 #include "gui/window.h"
@@ -68,8 +69,8 @@ const RouteCase RouteCases[] = {
     {"kill focus, no entry", WM_KILLFOCUS, P, false, W, 0, 0, Param::Zero, 1, Field::None, false},
     {"key down", WM_KEYDOWN, F, false, W, 0, 0, Param::Zero, 0, Field::Key, false},
     {"key down, no entry", WM_KEYDOWN, P, false, W, 0, 0, Param::Zero, 1, Field::None, false},
-    // Key-up runs a field of its own (spareB), not key.
-    {"key up", WM_KEYUP, F, false, W, 0, 0, Param::Zero, 0, Field::SpareB, false},
+    // Key-up runs a field of its own (keyUp), not key.
+    {"key up", WM_KEYUP, F, false, W, 0, 0, Param::Zero, 0, Field::KeyUp, false},
     {"key up, no entry", WM_KEYUP, P, false, W, 0, 0, Param::Zero, 1, Field::None, false},
     {"menu command", WM_COMMAND, F, false, C, MenuCommandId, 0, Param::Zero, 0, Field::Click, false},
     {"menu command beyond the registry", WM_COMMAND, F, false, C, Beyond, 0, Param::Zero, 1, Field::None, false},

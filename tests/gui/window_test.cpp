@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
-#include "gui/message_routing.h"
+#include "gui/message_loop.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
 #include "support/gbk.h"
