@@ -12,24 +12,11 @@
 #include "gui/subclassing.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
+#include "support/window_texts.h"
 
 namespace {
 
 constexpr int32_t browserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
-
-std::string ClassOf(HWND window)
-{
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
 
 // The child's rectangle in its parent's client coordinates.
 RECT PlaceInParent(HWND child)
@@ -98,8 +85,8 @@ TEST_F(WebBrowserBoxTest, CreateWithDefaultsFillsTheParentLessItsMargins)
     int32_t handle = box->Create(parent);
     ASSERT_GT(handle, 0);
     HWND window = AsWindow(handle);
-    EXPECT_EQ(ClassOf(window), "AtlAxWin");
-    EXPECT_EQ(TextOf(window), DefaultPageAddress);
+    EXPECT_EQ(ClassNameOf(window), "AtlAxWin");
+    EXPECT_EQ(WindowTextOf(window), DefaultPageAddress);
     RECT place = PlaceInParent(window);
     EXPECT_EQ(place.left, 10);
     EXPECT_EQ(place.top, 30);
@@ -121,7 +108,7 @@ TEST_F(WebBrowserBoxTest, CreateTakesTheGivenPagePlaceAndEdge)
     int32_t handle = box->Create(parent, address, 5, 315, 280, 55, {}, false);
     ASSERT_GT(handle, 0);
     HWND window = AsWindow(handle);
-    EXPECT_EQ(TextOf(window), address);
+    EXPECT_EQ(WindowTextOf(window), address);
     RECT place = PlaceInParent(window);
     EXPECT_EQ(place.left, 5);
     EXPECT_EQ(place.top, 315);

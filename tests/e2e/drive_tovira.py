@@ -133,6 +133,9 @@ class Probe:
         answer = self.ask("clipboard")
         return from_hex(answer[1]) if answer[0] == "clipboard" else None
 
+    def clipboard_owned_by_program(self):
+        return self.ask("owner") == ["owner", "1"]
+
     def box(self, title):
         answer = self.ask(f"box {gbk_hex(title)}")
         return from_hex(answer[2]) if answer[0] == "box" else None
@@ -301,6 +304,7 @@ def scenario_generate(session, tables):
     user.click(COPY)
     check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
     check(probe.clipboard() == HEADER + "".join(n + "\r\n" for n in names), "the clipboard holds the list")
+    check(probe.clipboard_owned_by_program(), "a window of the program owns the clipboard")
     probe.dismiss(NOTICE_TITLE)
     wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
     time.sleep(0.6)  # no X clipboard change right after a read through Wine
