@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form_objects.h"
+#include "app/page_address.h"
 #include "built_form.h"
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
@@ -129,7 +130,7 @@ TEST_F(MainFormTest, TheTwelveControlsStandWhereTheFormPutsThem)
         ASSERT_EQ(control, Of(object));
         EXPECT_EQ(GetParent(control), Main());
         EXPECT_STRCASEEQ(ClassNameOf(control).c_str(), row.windowClass);
-        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : std::string(BrowserPageAddress));
+        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : ProgramPageAddress());
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);

@@ -73,6 +73,10 @@ TEST_F(WebBrowserBoxTest, ConstructionLoadsTheLibraryAndFindsItsInitialiser)
     EXPECT_EQ(box->atlInitAddress,
               static_cast<int32_t>(reinterpret_cast<intptr_t>(GetProcAddress(GetModuleHandleA("atl.dll"), "AtlAxWinInit"))));
     EXPECT_EQ(box->defaultStyle, browserStyle);
+    char system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    GetModuleFileNameA(AsInstance(box->atlModule), loaded, MAX_PATH);
+    EXPECT_EQ(lstrcmpiA(loaded, (std::string(system) + "\\atl.dll").c_str()), 0) << loaded << ": not the system's";
     WNDCLASSEXA host{};
     host.cbSize = sizeof host;
     EXPECT_TRUE(GetClassInfoExA(nullptr, "AtlAxWin", &host) || GetClassInfoExA(GetModuleHandleA("atl.dll"), "AtlAxWin", &host))
@@ -145,6 +149,18 @@ TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
     // The box held the only reference, so the library is gone.
     EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
     box->atlModule = 0;  // the fixture's Destroy has nothing more to free
+}
+
+// The way out by the exit button or a fatal fault: tear-down runs with every window still there.
+TEST_F(WebBrowserBoxTest, DestroyKeepsTheLibraryWhileTheHostWindowLives)
+{
+    HWND window = AsWindow(box->Create(parent));
+    ASSERT_NE(window, nullptr);
+    box->Destroy();
+    EXPECT_EQ(box->handle, 0);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_NE(GetModuleHandleA("atl.dll"), nullptr) << "freed under a live host window";
+    // Once the window has gone the fixture's Destroy frees it.
 }
 
 }  // namespace
