@@ -255,6 +255,8 @@ LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam)
         const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
         bool named = HIWORD(reinterpret_cast<uintptr_t>(create->lpszClass)) != 0;
         std::string name = named ? create->lpszClass : "#atom";
+        // Under the manifest's Common Controls 6 the class comes by its versioned name, "6.0.…!Edit".
+        name = name.substr(name.find('!') + 1);
         // The form's windows only: the system makes helper windows of its own (an IME window).
         if (name == "MyWindow" || create->style & WS_CHILD) {
             bool iconSet = MainWindowHandle && SendMessageA(AsWindow(MainWindowHandle), WM_GETICON, ICON_BIG, 0);
