@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,18 +18,12 @@
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
 #include "runtime/heap_block.h"
+#include "support/clipboard_contents.h"
+#include "support/window_texts.h"
 
 namespace {
 
 HWND Of(const ControlObject* object) { return AsWindow(object->handle); }
-
-std::string TextOf(HWND window)
-{
-    int length = GetWindowTextLengthA(window);
-    std::string text(length + 1, '\0');
-    text.resize(GetWindowTextA(window, text.data(), length + 1));
-    return text;
-}
 
 void Click(const ControlObject* button)
 {
@@ -142,7 +135,7 @@ void MeasureClicks()
         double started = SecondsNow();
         Click(GenerateButton);
         double click = SecondsNow() - started;
-        std::string list = TextOf(Of(NameListBox));
+        std::string list = WindowTextOf(Of(NameListBox));
         int names = CountLines(list) - 1;
 
         // The floor: the edit control given the very same text in one SetWindowTextA.
@@ -167,14 +160,7 @@ void MeasureClicks()
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &AnswerNotice);
     Click(CopyButton);
     KillTimer(nullptr, timer);
-    size_t copied = 0;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_TEXT)) {
-            copied = std::strlen(static_cast<const char*>(GlobalLock(data)));
-            GlobalUnlock(data);
-        }
-        CloseClipboard();
-    }
+    const size_t copied = ClipboardText().value_or("").size();
     size_t length = static_cast<size_t>(GetWindowTextLengthA(list));
     double started = SecondsNow();
     Click(ClearButton);
@@ -183,7 +169,7 @@ void MeasureClicks()
                 " to %s\n",
                 static_cast<long>(lines), static_cast<long>(firstVisible), scrolled * 1e3, static_cast<unsigned>(copied),
                 static_cast<unsigned>(length), cleared * 1e3,
-                TextOf(list) == NameListHeader ? "the header" : "SOMETHING ELSE");
+                WindowTextOf(list) == NameListHeader ? "the header" : "SOMETHING ELSE");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/page_address.h"
 #include "gui/control_kind.h"
 #include "gui/message_loop.h"
 #include "gui/window_handle.h"
@@ -15,7 +16,6 @@
 #include "runtime/screen.h"
 
 const char MainWindowCaption[] = "Tovira --  专业起名工具";
-const char BrowserPageAddress[] = "res://tovira.exe/Hello.htm";
 
 bool CreateMainForm()
 {
@@ -49,7 +49,8 @@ bool CreateMainForm()
     GenerateButton->Create(MainWindow->Handle(), "生成姓名", 225, 228, 60, 24);
     CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
-    BrowserPanel->Create(MainWindow->Handle(), BrowserPageAddress, 5, 315, 280, 55);
+    // The page is in the program's own file, found under whatever name the file has now.
+    BrowserPanel->Create(MainWindow->Handle(), ProgramPageAddress().c_str(), 5, 315, 280, 55);
 
     ClearButton->OnClick(&ClearBinding);
     GenerateButton->OnClick(&GenerateBinding);

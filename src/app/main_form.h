@@ -6,9 +6,6 @@
 // "Tovira --  专业起名工具" (two blanks after the dashes).
 extern const char MainWindowCaption[];
 
-// The page of the browser panel, shipped inside the program as an HTML resource.
-extern const char BrowserPageAddress[];
-
 // The icon group of the window and of its class.
 inline constexpr int MainIconResource = 129;
 

@@ -1,4 +1,5 @@
-// WebBrowserBox: construction with atl.dll, Create, and the Destroy that frees the library.
+// WebBrowserBox: construction with atl.dll, Create, and the Destroy that frees the library once
+// the host window is gone.
 #include "gui/web_browser_box.h"
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include "gui/window_outer_size.h"
 #include "runtime/array.h"
 #include "runtime/owned_text.h"
+#include "runtime/system_library.h"
 
 const char* const DefaultPageAddress = "about:blank";
 
@@ -22,8 +24,11 @@ constexpr int32_t BrowserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL
 void DestroyBrowser(ControlObject& object)
 {
     auto& box = static_cast<WebBrowserBox&>(object);
-    // The field keeps its value: a copy made earlier still names the module.
-    if (box.atlModule) FreeLibrary(AsInstance(box.atlModule));
+    // While the host window lives, its window procedure and the objects behind it are the
+    // library's code: then the library stays until the process ends (the exit button and the
+    // fatal path tear down with every window still there). The field keeps its value: a copy
+    // made earlier still names the module.
+    if (box.atlModule && !IsWindow(AsWindow(box.handle))) FreeLibrary(AsInstance(box.atlModule));
     CommonDestroy(object);
 }
 
@@ -59,7 +64,8 @@ constexpr WebBrowserBoxOperations browserOperations{
 WebBrowserBox* WebBrowserBox::Construct()
 {
     auto box = AllocateObject<WebBrowserBox>(browserOperations.common);
-    box->atlModule = HandleValue(LoadLibraryA("atl.dll"));
+    // From the system folder only: an atl.dll left beside the program must never run in it.
+    box->atlModule = HandleValue(LoadSystemLibrary("atl.dll"));
     if (box->atlModule) {
         box->atlInitAddress = static_cast<int32_t>(
             reinterpret_cast<intptr_t>(GetProcAddress(AsInstance(box->atlModule), "AtlAxWinInit")));

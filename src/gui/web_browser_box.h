@@ -27,8 +27,9 @@ struct WebBrowserBox : ControlObject {
     int32_t defaultStyle;    // child, visible, both scroll bars
     int32_t assignedId;      // the control id taken at the start of Create
 
-    // A new object block. Loads atl.dll and runs its AtlAxWinInit, which makes the window
-    // class "AtlAxWin" available; a missing library or export is passed over silently.
+    // A new object block. Loads atl.dll from the system folder and runs its AtlAxWinInit, which
+    // makes the window class "AtlAxWin" available; a missing library or export is passed over
+    // silently. Destroy frees the library only when the box's host window is gone.
     static WebBrowserBox* Construct();
 
     const WebBrowserBoxOperations& Operations() const

@@ -19,7 +19,9 @@ namespace {
 const char NoticeTitle[] = "提示";
 const char WrongCountNotice[] = "起名数量不对啦，请检查。";
 const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
-const char CopyFailedNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
+const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
+const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪辑板。";
+const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列表，请再试一次。";
 
 // Room for the names made before the batch first has to grow: a given surname, or the longest
 // drawn one, two given-name characters and the line break each. Capped so that a huge count
@@ -61,11 +63,18 @@ const char* ClearNameList() { return NameListHeader; }
 
 void CopyNameList(const char* listText)
 {
-    // Another program may hold the clipboard open; then nothing was copied, and the user is told so.
-    if (SetClipboardText(listText ? listText : ""))
-        ShowNotice(CopiedNotice, MB_ICONINFORMATION);
-    else
-        ShowNotice(CopyFailedNotice, MB_ICONWARNING);
+    // Each way a copy can fail has its own notice, so the user knows whether waiting helps.
+    switch (PlaceClipboardText(listText ? listText : "")) {
+    case ClipboardResult::Placed:
+        return ShowNotice(CopiedNotice, MB_ICONINFORMATION);
+    case ClipboardResult::Busy:
+        return ShowNotice(ClipboardBusyNotice, MB_ICONWARNING);
+    case ClipboardResult::NoMemory:
+        return ShowNotice(ClipboardNoMemoryNotice, MB_ICONWARNING);
+    case ClipboardResult::NoText:  // not reached: an absent list is copied as the empty text
+    case ClipboardResult::Refused:
+        return ShowNotice(ClipboardRefusedNotice, MB_ICONWARNING);
+    }
 }
 
 void ExitProgram() { RuntimeExit(0); }

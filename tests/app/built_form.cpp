@@ -10,6 +10,7 @@
 #include "namegen/name_tables.h"
 #include "runtime/heap_block.h"
 #include "runtime/runtime_error.h"
+#include "support/window_texts.h"
 
 void BuiltForm::PrepareStartUp()
 {
@@ -38,13 +39,7 @@ HWND BuiltForm::Main() const { return Of(MainWindow); }
 
 HWND BuiltForm::Of(const ControlObject* object) { return AsWindow(object->handle); }
 
-std::string BuiltForm::TextOf(HWND window)
-{
-    int length = GetWindowTextLengthA(window);
-    std::string text(length + 1, '\0');
-    text.resize(GetWindowTextA(window, text.data(), length + 1));
-    return text;
-}
+std::string BuiltForm::TextOf(HWND window) { return WindowTextOf(window); }
 
 void BuiltForm::Click(const ControlObject* button)
 {

@@ -20,7 +20,7 @@ protected:
 
     HWND Main() const;
     static HWND Of(const ControlObject* object);
-    static std::string TextOf(HWND window);
+    static std::string TextOf(HWND window);  // WindowTextOf
     // BM_CLICK, then what a handler threw.
     static void Click(const ControlObject* button);
     static void Type(const ControlObject* box, const std::string& text);

@@ -10,25 +10,21 @@
 #include <gtest/gtest.h>
 
 #include "app/form_objects.h"
+#include "app/page_address.h"
 #include "built_form.h"
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
 #include "runtime/array.h"
 #include "runtime/screen.h"
+#include "support/clipboard_contents.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
 const std::string header = Gbk(u8"姓名列表如下：\r\n");
-
-std::string ClassOf(HWND window)
-{
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
 
 std::set<std::string> TableTexts(ArrayValue table)
 {
@@ -70,7 +66,7 @@ class MainFormTest : public BuiltForm {};
 TEST_F(MainFormTest, TheWindowIsCentredWithItsTitleSizeAndIcon)
 {
     HWND main = Main();
-    EXPECT_EQ(ClassOf(main), "MyWindow");
+    EXPECT_EQ(ClassNameOf(main), "MyWindow");
     EXPECT_EQ(TextOf(main), Gbk(u8"Tovira --  专业起名工具"));
     EXPECT_TRUE(IsWindowVisible(main));
     RECT r{};
@@ -133,8 +129,8 @@ TEST_F(MainFormTest, TheTwelveControlsStandWhereTheFormPutsThem)
         HWND control = GetDlgItem(Main(), id);
         ASSERT_EQ(control, Of(object));
         EXPECT_EQ(GetParent(control), Main());
-        EXPECT_STRCASEEQ(ClassOf(control).c_str(), row.windowClass);
-        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : std::string(BrowserPageAddress));
+        EXPECT_STRCASEEQ(ClassNameOf(control).c_str(), row.windowClass);
+        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : ProgramPageAddress());
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
@@ -219,18 +215,6 @@ TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
     }
 }
 
-std::string ClipboardText()
-{
-    std::string text = "<nothing>";
-    if (!OpenClipboard(nullptr)) return "<busy>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
 TEST_F(MainFormTest, ClearThenCopyPutsExactlyTheHeaderOnTheClipboard)
 {
     Click(GenerateButton);
@@ -252,6 +236,9 @@ TEST_F(MainFormTest, CopyTakesTheWholeListAsItStands)
     FatalCapture capture;
     Click(CopyButton);
     EXPECT_EQ(ClipboardText(), list);
+    EXPECT_TRUE(ClipboardUnicodeText() == WideFromGbk(list));
+    EXPECT_EQ(ClipboardLocale(), 0x0804u);
+    EXPECT_EQ(ClipboardOwnerProcess(), GetCurrentProcessId());
 }
 
 // Watches every window this thread creates while the form is built.
@@ -268,6 +255,8 @@ LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam)
         const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
         bool named = HIWORD(reinterpret_cast<uintptr_t>(create->lpszClass)) != 0;
         std::string name = named ? create->lpszClass : "#atom";
+        // Under the manifest's Common Controls 6 the class comes by its versioned name, "6.0.…!Edit".
+        name = name.substr(name.find('!') + 1);
         // The form's windows only: the system makes helper windows of its own (an IME window).
         if (name == "MyWindow" || create->style & WS_CHILD) {
             bool iconSet = MainWindowHandle && SendMessageA(AsWindow(MainWindowHandle), WM_GETICON, ICON_BIG, 0);

@@ -1,4 +1,5 @@
-// The resources of the built tovira.exe: the version block, icon group 129 and the panel's page.
+// The resources of the built tovira.exe: the version block, icon group 129, the panel's page and
+// the application manifest.
 #include <windows.h>
 
 #include <string>
@@ -126,6 +127,62 @@ TEST_F(ProgramImage, ThePanelsPageIsShippedAndNeedsNoNetwork)
     for (const char* remote : {"http:", "https:", "//"}) {
         SCOPED_TRACE(remote);
         EXPECT_EQ(page.find(remote), std::string::npos) << "the page loads nothing from elsewhere";
+    }
+}
+
+// The manifest's elements, each written as one piece (attributes in this order).
+TEST_F(ProgramImage, TheManifestAsksForVisualStylesScalingAndNoElevation)
+{
+    const std::string manifest = Resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    ASSERT_FALSE(manifest.empty()) << "no resource 1 of type 24";
+    static const char* const elements[] = {
+        "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">",
+        "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // Windows 7
+        "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // Windows 8
+        "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // Windows 8.1
+        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // Windows 10 and 11
+        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        "processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"",
+        "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">false</dpiAware>",
+        "<gdiScaling xmlns=\"http://schemas.microsoft.com/SMI/2017/WindowsSettings\">true</gdiScaling>",
+    };
+    for (const char* element : elements) {
+        SCOPED_TRACE(element);
+        EXPECT_NE(manifest.find(element), std::string::npos);
+    }
+    // Its locale-name form exists only on Windows 11; elsewhere the process could fall back to
+    // UTF-8, and every GBK text would break.
+    EXPECT_EQ(manifest.find("<activeCodePage"), std::string::npos);
+    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos) << "it would override dpiAware";
+    // The loader finds it in its neutral language.
+    EXPECT_NE(FindResourceExA(image, MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)),
+              nullptr);
+}
+
+// This test program links the same resources: its buttons and edit boxes are then those of
+// Common Controls 6 (the ones with the system's visual style), not user32's.
+TEST(ProgramManifest, GivesTheControlsOfCommonControls6)
+{
+    for (const char* windowClass : {"Button", "Edit"}) {
+        SCOPED_TRACE(windowClass);
+        HWND control = CreateWindowExA(0, windowClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                       GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(control, nullptr);
+        // The module whose code the class's window procedure is.
+        HMODULE module = nullptr;
+        ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                       reinterpret_cast<LPCWSTR>(GetClassLongPtrW(control, GCLP_WNDPROC)), &module));
+        char path[MAX_PATH] = {};
+        GetModuleFileNameA(module, path, MAX_PATH);
+        CharLowerA(path);
+        // The side-by-side assembly of version 6 (Wine's copy answers DllGetVersion with 5.80,
+        // so its folder tells, as on Windows: winsxs\x86_microsoft.windows.common-controls_…_6.0.…).
+        const std::string file = path;
+        EXPECT_NE(file.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
+            << file;
+        EXPECT_EQ(file.substr(file.find_last_of('\\') + 1), "comctl32.dll");
+        DestroyWindow(control);
     }
 }
 

@@ -12,24 +12,11 @@
 #include "gui/subclassing.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
+#include "support/window_texts.h"
 
 namespace {
 
 constexpr int32_t browserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
-
-std::string ClassOf(HWND window)
-{
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[256] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
 
 // The child's rectangle in its parent's client coordinates.
 RECT PlaceInParent(HWND child)
@@ -86,6 +73,10 @@ TEST_F(WebBrowserBoxTest, ConstructionLoadsTheLibraryAndFindsItsInitialiser)
     EXPECT_EQ(box->atlInitAddress,
               static_cast<int32_t>(reinterpret_cast<intptr_t>(GetProcAddress(GetModuleHandleA("atl.dll"), "AtlAxWinInit"))));
     EXPECT_EQ(box->defaultStyle, browserStyle);
+    char system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
+    GetSystemDirectoryA(system, MAX_PATH);
+    GetModuleFileNameA(AsInstance(box->atlModule), loaded, MAX_PATH);
+    EXPECT_EQ(lstrcmpiA(loaded, (std::string(system) + "\\atl.dll").c_str()), 0) << loaded << ": not the system's";
     WNDCLASSEXA host{};
     host.cbSize = sizeof host;
     EXPECT_TRUE(GetClassInfoExA(nullptr, "AtlAxWin", &host) || GetClassInfoExA(GetModuleHandleA("atl.dll"), "AtlAxWin", &host))
@@ -98,8 +89,8 @@ TEST_F(WebBrowserBoxTest, CreateWithDefaultsFillsTheParentLessItsMargins)
     int32_t handle = box->Create(parent);
     ASSERT_GT(handle, 0);
     HWND window = AsWindow(handle);
-    EXPECT_EQ(ClassOf(window), "AtlAxWin");
-    EXPECT_EQ(TextOf(window), DefaultPageAddress);
+    EXPECT_EQ(ClassNameOf(window), "AtlAxWin");
+    EXPECT_EQ(WindowTextOf(window), DefaultPageAddress);
     RECT place = PlaceInParent(window);
     EXPECT_EQ(place.left, 10);
     EXPECT_EQ(place.top, 30);
@@ -121,7 +112,7 @@ TEST_F(WebBrowserBoxTest, CreateTakesTheGivenPagePlaceAndEdge)
     int32_t handle = box->Create(parent, address, 5, 315, 280, 55, {}, false);
     ASSERT_GT(handle, 0);
     HWND window = AsWindow(handle);
-    EXPECT_EQ(TextOf(window), address);
+    EXPECT_EQ(WindowTextOf(window), address);
     RECT place = PlaceInParent(window);
     EXPECT_EQ(place.left, 5);
     EXPECT_EQ(place.top, 315);
@@ -158,6 +149,18 @@ TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
     // The box held the only reference, so the library is gone.
     EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
     box->atlModule = 0;  // the fixture's Destroy has nothing more to free
+}
+
+// The way out by the exit button or a fatal fault: tear-down runs with every window still there.
+TEST_F(WebBrowserBoxTest, DestroyKeepsTheLibraryWhileTheHostWindowLives)
+{
+    HWND window = AsWindow(box->Create(parent));
+    ASSERT_NE(window, nullptr);
+    box->Destroy();
+    EXPECT_EQ(box->handle, 0);
+    EXPECT_TRUE(IsWindow(window));
+    EXPECT_NE(GetModuleHandleA("atl.dll"), nullptr) << "freed under a live host window";
+    // Once the window has gone the fixture's Destroy frees it.
 }
 
 }  // namespace

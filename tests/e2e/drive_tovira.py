@@ -22,7 +22,6 @@ TITLE = "Tovira --  专业起名工具"
 NOTICE_TITLE = "提示"
 COUNT_NOTICE = "起名数量不对啦，请检查。"
 COPY_NOTICE = "姓名列表已经复制到剪辑板。"
-PAGE = "res://tovira.exe/Hello.htm"
 
 # Control ids follow the creation order; the main window holds id 1.
 LIST, SURNAME_LABEL, SURNAME, MALE, FEMALE, COUNT_LABEL, COUNT = 2, 3, 4, 5, 6, 7, 8
@@ -41,7 +40,7 @@ LAYOUT = {
     GENERATE: ("button", "生成姓名", 225, 228, 60, 24),
     COPY: ("button", "复制文本", 225, 257, 60, 24),
     EXIT: ("button", "退出软件", 225, 286, 60, 24),
-    BROWSER: ("atlaxwin", PAGE, 5, 315, 280, 55),
+    BROWSER: ("atlaxwin", None, 5, 315, 280, 55),  # the page address: page_address()
 }
 
 
@@ -52,6 +51,15 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def page_address(program):
+    """The panel's page: res:// and the program's path as Wine names it, in the res: form's
+    percent-encoding, then /Hello.htm."""
+    path = "Z:" + os.path.abspath(program).replace("/", "\\")
+    for char, code in (("%", "%25"), ("\\", "%5C"), (" ", "%20"), ("#", "%23")):
+        path = path.replace(char, code)
+    return f"res://{path}/Hello.htm"
 
 
 def gbk_hex(text):
@@ -132,6 +140,9 @@ class Probe:
     def clipboard(self):
         answer = self.ask("clipboard")
         return from_hex(answer[1]) if answer[0] == "clipboard" else None
+
+    def clipboard_owned_by_program(self):
+        return self.ask("owner") == ["owner", "1"]
 
     def box(self, title):
         answer = self.ask(f"box {gbk_hex(title)}")
@@ -278,6 +289,7 @@ def scenario_start_and_close(session, tables):
     controls = session.probe.controls()
     check(sorted(controls) == sorted(LAYOUT), f"control ids {sorted(controls)}")
     for ident, (kind, caption, x, y, width, height) in LAYOUT.items():
+        caption = page_address(session.options.program) if ident == BROWSER else caption
         control = controls[ident]
         check(control["class"] == kind, f"control {ident} is a {control['class']}")
         check(control["text"] == caption, f"control {ident} reads {control['text']!r}, not {caption!r}")
@@ -301,6 +313,7 @@ def scenario_generate(session, tables):
     user.click(COPY)
     check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
     check(probe.clipboard() == HEADER + "".join(n + "\r\n" for n in names), "the clipboard holds the list")
+    check(probe.clipboard_owned_by_program(), "a window of the program owns the clipboard")
     probe.dismiss(NOTICE_TITLE)
     wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
     time.sleep(0.6)  # no X clipboard change right after a read through Wine

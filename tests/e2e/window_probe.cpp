@@ -6,6 +6,7 @@
 //   controls             -> one "control ID CLASS TEXT LEFT TOP RIGHT BOTTOM STYLE EXSTYLE CHECK" each, then "end"
 //   text ID              -> "text TEXT" for the main window's child ID, or "none"
 //   clipboard            -> "clipboard TEXT" (CF_TEXT), or "none"
+//   owner                -> "owner 1" when a window of the main window's process owns the clipboard, else "owner 0"
 //   box TITLE            -> "box HWND TEXT" for the message box titled TITLE, or "none"
 //   dismiss TITLE        -> as box, after which the box is answered with OK
 //   alive HWND           -> "alive 1" or "alive 0"
@@ -14,7 +15,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "support/clipboard_contents.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -36,17 +41,11 @@ std::string Unhex(const std::string& hex)
     return out;
 }
 
-std::string ClassName(HWND window);
-
 // For an edit box WM_GETTEXT itself: GetWindowTextA on another process's window gives only
-// the caption the system keeps, never an edit box's content. Other windows are not disturbed.
+// the caption the system keeps, never an edit box's content.
 std::string WindowText(HWND window)
 {
-    if (lstrcmpiA(ClassName(window).c_str(), "Edit") != 0) {
-        char caption[1024] = {};
-        GetWindowTextA(window, caption, sizeof caption);
-        return caption;
-    }
+    if (lstrcmpiA(ClassNameOf(window).c_str(), "Edit") != 0) return WindowTextOf(window);
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) || length == 0) return {};
     std::string text(length + 1, '\0');
@@ -55,13 +54,6 @@ std::string WindowText(HWND window)
                         &copied);
     text.resize(copied);
     return text;
-}
-
-std::string ClassName(HWND window)
-{
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
 }
 
 HWND MainWindow() { return FindWindowA("MyWindow", nullptr); }
@@ -78,7 +70,7 @@ BOOL CALLBACK ReportControl(HWND child, LPARAM main)
     if (GetParent(child) != reinterpret_cast<HWND>(main)) return TRUE;
     RECT r{};
     GetWindowRect(child, &r);
-    std::string kind = ClassName(child);
+    std::string kind = ClassNameOf(child);
     LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? SendMessageA(child, BM_GETCHECK, 0, 0) : -1;
     char line[512];
     wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(kind).c_str(),
@@ -89,24 +81,23 @@ BOOL CALLBACK ReportControl(HWND child, LPARAM main)
     return TRUE;
 }
 
-std::string ClipboardText()
+std::string Clipboard()
 {
     // Another process may hold the clipboard for a moment.
     for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr)) {
-            std::string result = "none";
-            if (HANDLE data = GetClipboardData(CF_TEXT)) {
-                if (auto text = static_cast<const char*>(GlobalLock(data))) {
-                    result = "clipboard " + Hex(text);
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            return result;
-        }
+        if (std::optional<std::string> text = ClipboardText()) return "clipboard " + Hex(*text);
         Sleep(20);
     }
-    return "busy";
+    return "none";
+}
+
+// Whether the clipboard's owner is a window of the main window's process.
+std::string ClipboardOwner()
+{
+    DWORD program = 0;
+    if (HWND window = MainWindow()) GetWindowThreadProcessId(window, &program);
+    const DWORD owner = ClipboardOwnerProcess();
+    return program && owner == program ? "owner 1" : "owner 0";
 }
 
 std::string DescribeBox(HWND box)
@@ -142,7 +133,8 @@ void Answer(const std::string& command, const std::string& argument)
         HWND child = window ? GetDlgItem(window, std::atoi(argument.c_str())) : nullptr;
         return Reply(child ? "text " + Hex(WindowText(child)) : "none");
     }
-    if (command == "clipboard") return Reply(ClipboardText());
+    if (command == "clipboard") return Reply(Clipboard());
+    if (command == "owner") return Reply(ClipboardOwner());
     if (command == "box" || command == "dismiss") {
         HWND box = FindWindowA("#32770", Unhex(argument).c_str());
         if (!box) return Reply("none");

@@ -12,6 +12,7 @@
 
 #include "gui/control_object.h"
 #include "gui/control_registry.h"
+#include "support/window_texts.h"
 
 // One recording handler per handler field of a RegistryEntry.
 enum class Field {
@@ -91,8 +92,6 @@ bool PumpUntil(Condition condition)
 // Whether a WM_QUIT is waiting, and its exit code; the message is removed.
 bool TakeQuitMessage(WPARAM* code);
 
-std::string ClassNameOf(HWND window);
-std::string WindowTextOf(HWND window);
 DWORD StyleOf(HWND window);
 DWORD ExtendedStyleOf(HWND window);
 int ChildWindowCount(HWND parent);

@@ -2,20 +2,20 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/clipboard_holder_process.h"
 #include "fixed_draw_source.h"
 #include "loaded_name_tables.h"
 #include "namegen/name_composition.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/runtime_error.h"
 #include "runtime/text.h"
+#include "support/clipboard_contents.h"
+#include "support/clipboard_holder_process.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 #include "support/heap_census.h"
@@ -170,18 +170,6 @@ TEST(ClearNameList, GivesExactlyTheHeaderLine)
     EXPECT_EQ(std::string(ClearNameList()), Gbk(u8"姓名列表如下：\r\n"));
 }
 
-std::string ClipboardText()
-{
-    if (!OpenClipboard(nullptr)) return "<clipboard not opened>";
-    std::string text = "<no CF_TEXT>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        text = static_cast<const char*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
 TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
 {
     struct Case {
@@ -199,6 +187,9 @@ TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
         FatalCapture capture;
         CopyNameList(c.absent ? nullptr : c.list.c_str());
         EXPECT_EQ(ClipboardText(), c.list);
+        EXPECT_TRUE(ClipboardUnicodeText() == WideFromGbk(c.list));
+        EXPECT_EQ(ClipboardLocale(), 0x0804u);
+        EXPECT_EQ(ClipboardOwnerProcess(), GetCurrentProcessId());
         ASSERT_EQ(capture.boxes().size(), 1u);
         EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
         EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
@@ -206,39 +197,55 @@ TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
     }
 }
 
-// Something set directly on the clipboard, to see that a failed copy leaves it alone.
-void PlaceOnClipboard(const std::string& text)
+void ExpectOneWarning(const FatalCapture& capture, const char8_t* text)
 {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(text));
+    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONWARNING));
 }
 
 TEST(CopyNameList, SaysTheCopyFailedWhileAnotherProgramHoldsTheClipboard)
 {
     const std::string before = Gbk(u8"原来的文字");
-    PlaceOnClipboard(before);
-    FatalCapture capture;
+    ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, before));
     {
+        FatalCapture capture;
         ClipboardHolderProcess holder;
         ASSERT_TRUE(holder.holding());
         CopyNameList(Gbk(u8"姓名列表如下：\r\n张伟强\r\n").c_str());
+        ExpectOneWarning(capture, u8"复制失败：剪辑板正被其他程序使用，请稍后再试。");
     }
     EXPECT_EQ(ClipboardText(), before);
-    ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"复制失败：剪辑板正被其他程序使用，请稍后再试。"));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONWARNING));
 
     // Once the other program has let go, the copy goes through and says so.
+    FatalCapture capture;
     CopyNameList(NameListHeader);
     EXPECT_EQ(ClipboardText(), Gbk(u8"姓名列表如下：\r\n"));
-    ASSERT_EQ(capture.boxes().size(), 2u);
-    EXPECT_EQ(capture.boxes()[1].style, unsigned(MB_ICONINFORMATION));
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONINFORMATION));
+}
+
+TEST(CopyNameList, SaysTheCopyFailedForWantOfMemory)
+{
+    ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, "before"));
+    FatalCapture capture;
+    {
+        TextTooBigToCopy list;
+        ASSERT_NE(list.c_str(), nullptr);
+        CopyNameList(list.c_str());
+    }
+    ExpectOneWarning(capture, u8"复制失败：内存不足，列表没有复制到剪辑板。");
+    EXPECT_EQ(ClipboardText(), "before");
+}
+
+TEST(CopyNameList, SaysTheCopyFailedWhenTheClipboardRefusesTheList)
+{
+    RefusingClipboardOwner owner;
+    ASSERT_TRUE(owner.owning());
+    FatalCapture capture;
+    CopyNameList(NameListHeader);
+    ExpectOneWarning(capture, u8"复制失败：剪辑板没有接受列表，请再试一次。");
 }
 
 int teardowns;

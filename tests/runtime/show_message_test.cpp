@@ -10,6 +10,7 @@
 #include "runtime/tagged_value.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -103,11 +104,9 @@ SeenBox seenBox;
 
 BOOL CALLBACK FindVisibleIcon(HWND child, LPARAM found)
 {
-    char className[16] = {};
-    GetClassNameA(child, className, sizeof className);
     const LONG style = GetWindowLongA(child, GWL_STYLE);
     // Wine keeps an empty icon control in a box without icon: only a shown icon counts.
-    if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) &&
+    if (lstrcmpiA(ClassNameOf(child).c_str(), "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child) &&
         SendMessageA(child, STM_GETICON, 0, 0) != 0)
         *reinterpret_cast<bool*>(found) = true;
     return TRUE;
