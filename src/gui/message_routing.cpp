@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/control_registry.h"
+#include "gui/system_menu.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
 #include "runtime/bits.h"
@@ -144,6 +145,8 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return RunByHandle(window, &RegistryEntry::spareB);
     case WM_COMMAND:
         return RouteCommand(wParam, lParam);
+    case WM_SYSCOMMAND:
+        return RunSystemMenuCommand(window, wParam) ? Handled : NeedsDefault;
     case WM_NOTIFY:
         return RouteNotify(lParam);
     default:
