@@ -102,6 +102,30 @@ DrawnName DrawName(const BatchTables& tables)
     return {surname, first, second};
 }
 
+// With both options off: the draws and the copies, nothing else. The tables' entries and the
+// draws' reciprocals are held locally, where the compiler keeps them in registers.
+void MakePlainNames(const BatchTables& tables, BatchText& batch, int32_t count)
+{
+    const ResolvedEntry* surnames = &tables.surnames[0];
+    const ResolvedEntry* given = &tables.given[0];
+    const PositionDraw surnameDraw = tables.surnameDraw;
+    const PositionDraw givenDraw = tables.givenDraw;
+    const bool drawn = !tables.surnameGiven;
+    const uint32_t room = tables.LongestLine() + Piece<16>::slack;
+    for (int32_t made = 0; made < count; ++made) {
+        const ResolvedEntry& surname = surnames[drawn ? surnameDraw.Next() : 0];
+        const ResolvedEntry& first = given[givenDraw.Next()];
+        const ResolvedEntry& second = given[givenDraw.Next()];
+        char* start = batch.Room(room);
+        char* at = surname.text.WriteAt(start);
+        at = first.text.WriteAt(at);
+        at = second.text.WriteAt(at);
+        at[0] = '\r';
+        at[1] = '\n';
+        batch.Commit(static_cast<uint32_t>(at + 2 - start));
+    }
+}
+
 // An index below n from one draw, or from two when n exceeds the 32,768 values one gives.
 uint32_t DrawBelow(uint32_t n)
 {
@@ -166,11 +190,14 @@ BatchResult MakeNameBatch(int32_t count, const char* surname, bool surnameGiven,
         int32_t wanted = static_cast<int32_t>(std::min<uint64_t>(count, pool.remaining()));
         result.ranOut = wanted < count;
         result.made = MakeNewNames(tables, pool, writer, wanted);
-    } else {
+    } else if (options.withReading) {
         for (int32_t made = 0; made < count; ++made) {
             DrawnName name = DrawName(tables);
             writer.Write(*name.surname, *name.first, *name.second);
         }
+        result.made = count;
+    } else {
+        MakePlainNames(tables, batch, count);
         result.made = count;
     }
     result.names = batch.Take();

@@ -20,10 +20,18 @@ std::unordered_map<std::string_view, uint32_t> IdsOf(const ResolvedTable& table)
     return ids;
 }
 
+// Over a megabyte for drawn surnames: fresh memory of that size costs a page fault every 4 KB
+// at each press, a block kept costs only its clearing.
+std::vector<uint32_t>& BitStorage()
+{
+    static std::vector<uint32_t> storage;
+    return storage;
+}
+
 }  // namespace
 
 NamePool::NamePool(const ResolvedTable& surnames, const ResolvedTable& given)
-    : surnames_(surnames), givenTable_(given), given_(given.distinct())
+    : surnames_(surnames), givenTable_(given), given_(given.distinct()), bits_(BitStorage())
 {
     size_ = surnames.distinct() * given_ * given_;
     remaining_ = size_;

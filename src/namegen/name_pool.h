@@ -45,7 +45,7 @@ private:
     uint32_t given_;
     uint32_t size_;
     uint32_t remaining_;
-    std::vector<uint32_t> bits_;
+    std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
     std::vector<uint32_t> givenLengths_;  // the distinct lengths of given-name entries
     std::vector<uint32_t> boundaries_;    // scratch: where the characters of a line start
     std::unordered_map<std::string_view, uint32_t> surnameIds_, givenIds_;  // while taking a list
