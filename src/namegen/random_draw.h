@@ -37,7 +37,11 @@ inline uint32_t DrawFifteenBits()
 // adds less than 1 / (2n) to a quotient whose fraction is at most 1 - 1/n.
 class PositionDraw {
 public:
-    explicit PositionDraw(uint32_t n) : n_(n), reciprocal_(static_cast<uint32_t>(((1ull << 31) + n - 1) / n)) {}
+    // An n of 0 (an empty table) is accepted so that its size can be asked; Next is not.
+    explicit PositionDraw(uint32_t n)
+        : n_(n), reciprocal_(n ? static_cast<uint32_t>(((1ull << 31) + n - 1) / n) : 0)
+    {
+    }
 
     uint32_t Next() const
     {

@@ -142,6 +142,14 @@ TEST_F(NameOptionsTest, TheLongestLineCountsTheLongestPartsAndTheLineBreak)
     EXPECT_EQ(LongestNameLine(Gbk(u8"李").c_str(), true, true, true), 8u + 1 + 3 + 1 + 2 * 7 + 1);
 }
 
+TEST(LongestNameLine, WithTheTablesEmptyCountsTheLineBreakAndAGivenSurname)
+{
+    CreateEmptyNameTables();
+    EXPECT_EQ(LongestNameLine("", false, true, false), 2u);
+    EXPECT_EQ(LongestNameLine("Li", true, false, false), 4u);
+    ReleaseNameTables();
+}
+
 // No name twice: within one press, across two presses, and against names typed into the list
 // (with and without a reading, the last one without a line break).
 TEST_F(NameOptionsTest, NoNameIsMadeThatTheListHolds)
