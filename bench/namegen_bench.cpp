@@ -1,5 +1,5 @@
-// How fast the generate command makes a batch, against the floor the counter draws set, and the
-// memory a batch of a million names takes.
+// How fast the generate command makes a batch, against the floor the counter draws set, with
+// each option on, and the memory a batch of a million names takes.
 #include <windows.h>
 #include <psapi.h>
 
@@ -62,9 +62,9 @@ void BareDraws(int32_t names)
     sink = sum;
 }
 
-void Generate(const char* countText)
+void Generate(const char* countText, const NameOptions& options = {}, const char* surname = "")
 {
-    NameBatch batch = GenerateNames(countText, "", true);
+    NameBatch batch = GenerateNames(countText, surname, true, options, NameListHeader);
     sink = batch.names.length();
 }
 
@@ -116,6 +116,24 @@ int main()
         if (size.count == 1000000) seconds1m = generate;
     }
     std::printf("time for 10^6 names / time for 10^5 names: %.2f\n", seconds1m / seconds100k);
+
+    // The options, each on its own and both, onto a list that holds only its header line.
+    const NameOptions reading{true, false}, unique{false, true}, both{true, true};
+    std::printf("\n%10s %12s %12s %14s %12s %10s %12s\n", "names", "plain ms", "pinyin ms", "pinyin names/s",
+                "unique ms", "x plain", "both ms");
+    for (const Size& size : sizes) {
+        double plain = BestSeconds(size.runs, [&] { Generate(size.text); });
+        double withReading = BestSeconds(size.runs, [&] { Generate(size.text, reading); });
+        double noRepeats = BestSeconds(size.runs, [&] { Generate(size.text, unique); });
+        double withBoth = BestSeconds(size.runs, [&] { Generate(size.text, both); });
+        std::printf("%10ld %12.3f %12.3f %14.0f %12.3f %10.2f %12.3f\n", long(size.count), plain * 1e3,
+                    withReading * 1e3, size.count / withReading, noRepeats * 1e3, noRepeats / plain, withBoth * 1e3);
+    }
+    // A typed surname has 151 x 151 male names: asking for more makes every one of them.
+    double exhaust = BestSeconds(20, [&] { Generate("30000", unique, "\xC0\xEE"); });
+    double exhaustBoth = BestSeconds(20, [&] { Generate("30000", both, "\xC0\xEE"); });
+    std::printf("all 22801 names of a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n", exhaust * 1e3,
+                exhaustBoth * 1e3);
 
     ReleaseNameTables();
     return 0;

@@ -3,8 +3,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_options.h"
 #include "app/page_address.h"
 #include "gui/control_kind.h"
 #include "gui/message_loop.h"
@@ -14,8 +17,32 @@
 #include "runtime/conversions.h"
 #include "runtime/runtime_error.h"
 #include "runtime/screen.h"
+#include "runtime/text.h"
 
 const char MainWindowCaption[] = "Tovira --  专业起名工具";
+const char LongestUsualName[] = "欧阳伟强";
+
+namespace {
+
+// Readings after a tab stand in one column after the longest usual name and a blank. Tab stops
+// are in dialog template units: a quarter of the font's average character width as a dialog
+// computes it (the width of the 52 Latin letters over 26, halved and rounded).
+void SetReadingTabStop(HWND list)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    HDC dc = GetDC(list);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SIZE name{}, alphabet{};
+    GetTextExtentPoint32A(dc, LongestUsualName, TextLength(LongestUsualName), &name);
+    GetTextExtentPoint32A(dc, letters, 52, &alphabet);
+    SelectObject(dc, previous);
+    ReleaseDC(list, dc);
+    int32_t unitWidth = std::max<int32_t>((alphabet.cx / 26 + 1) / 2, 1);
+    auto stop = static_cast<UINT>(((name.cx + unitWidth) * 4 + unitWidth - 1) / unitWidth);
+    SendMessageA(list, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+}
+
+}  // namespace
 
 bool CreateMainForm()
 {
@@ -35,6 +62,7 @@ bool CreateMainForm()
     SurnameLabel->Create(MainWindow->Handle(), "你的姓氏：", 225, 8, 60, 20);
     SurnameBox->Create(MainWindow->Handle(), {}, 225, 30, 60, 24);
     NameListBox->Text(NameListHeader);
+    SetReadingTabStop(AsWindow(NameListBox->Handle()));
 
     // Between the two labels, with no group mark: one group, the system clears the other.
     MaleRadio->Create(MainWindow->Handle(), "男性姓名", 225, 65, 60, 24);
@@ -56,6 +84,7 @@ bool CreateMainForm()
     GenerateButton->OnClick(&GenerateBinding);
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
+    AddNameOptionItems(AsWindow(MainWindow->Handle()));
     return true;
 }
 

@@ -1,10 +1,14 @@
-// The main form: the window, its twelve controls, their first texts and states, and the click bindings.
+// The main form: the window, its twelve controls, their first texts and states, the click bindings
+// and the option items of its system menu.
 #pragma once
 
 #include <cstdint>
 
 // "Tovira --  专业起名工具" (two blanks after the dashes).
 extern const char MainWindowCaption[];
+
+// "欧阳伟强": the readings' column starts after it.
+extern const char LongestUsualName[];
 
 // The icon group of the window and of its class.
 inline constexpr int MainIconResource = 129;

@@ -1,8 +1,9 @@
 // What the form's push buttons do: the name-list commands bound to the form's controls.
 #pragma once
 
-// Generates a batch from the count box, the surname box and the male button, and appends it to
-// the name list; or shows the command's notice.
+// Generates a batch from the count box, the surname box, the male button and the name options,
+// and appends it to the name list (then shows the notice of a batch that ran out of new names);
+// or shows the command's notice.
 void GenerateBinding();
 
 // Resets the name list to its header line.

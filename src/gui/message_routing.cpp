@@ -5,6 +5,7 @@
 
 #include "gui/control_registry.h"
 #include "gui/created_message.h"
+#include "gui/system_menu.h"
 #include "gui/window_handle.h"
 #include "runtime/bits.h"
 
@@ -140,6 +141,8 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return RunByHandle(window, &RegistryEntry::keyUp);
     case WM_COMMAND:
         return RouteCommand(wParam, lParam);
+    case WM_SYSCOMMAND:
+        return RunSystemMenuCommand(window, wParam) ? Handled : NeedsDefault;
     case WM_NOTIFY:
         return RouteNotify(lParam);
     default:

@@ -36,6 +36,7 @@ void BatchText::Grow(uint32_t count)
 OwnedText BatchText::Take()
 {
     if (!text_) text_ = static_cast<TextValue>(AllocateBlock(1));
+    text_[length_] = '\0';
     length_ = capacity_ = 0;
     return OwnedText(std::exchange(text_, nullptr));
 }

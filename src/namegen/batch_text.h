@@ -26,6 +26,16 @@ public:
         text_[length_] = '\0';
     }
 
+    // At least count bytes of room at the end of the text, to write and then Commit.
+    char* Room(uint32_t count)
+    {
+        if (!text_ || capacity_ - length_ < count) Grow(count);
+        return text_ + length_;
+    }
+
+    // Makes count bytes written into Room part of the text.
+    void Commit(uint32_t count) { length_ += count; }
+
     uint32_t length() const { return length_; }
 
     // The text gathered so far (an allocated empty text when nothing was appended); the batch

@@ -3,10 +3,8 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <utility>
 
-#include "namegen/batch_text.h"
-#include "namegen/name_composition.h"
 #include "runtime/clipboard.h"
 #include "runtime/runtime_error.h"
 #include "runtime/show_message.h"
@@ -22,41 +20,36 @@ const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
 const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
 const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪辑板。";
 const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列表，请再试一次。";
-
-// Room for the names made before the batch first has to grow: a given surname, or the longest
-// drawn one, two given-name characters and the line break each. Capped so that a huge count
-// does not ask for all its memory before the first name.
-uint64_t ExpectedBatchLength(int32_t count, int32_t surnameLength)
-{
-    constexpr int32_t reservedNames = 1 << 20;
-    return uint64_t(std::min(count, reservedNames)) * (uint64_t(surnameLength) + 2 + 2 + 2);
-}
+const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
+const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
+const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
 
 void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, NoticeTitle, true); }
 
+// The notice after a batch that used up the new names: how many it made, in the tool's voice.
+OwnedText RanOutNotice(int32_t made)
+{
+    if (made == 0) return OwnedText(CopyText(AllNamesListedNotice));
+    char number[16];
+    wsprintfA(number, "%ld", long(made));
+    return OwnedText(ConcatTexts({RanOutNoticeStart, number, RanOutNoticeEnd}));
+}
+
 }  // namespace
 
-NameBatch GenerateNames(const char* countText, const char* surnameText, bool isMale)
+NameBatch GenerateNames(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
+                        const char* listText)
 {
     int32_t count = TextToInteger(TaggedText(countText));
-    if (count == 0) return {WrongCountNotice, OwnedText()};
+    if (count == 0) return {WrongCountNotice, OwnedText(), OwnedText()};
+    if (count < 0) return {nullptr, OwnedText(CopyText("")), OwnedText()};
 
     // Blanks are not trimmed: a surname of one blank is used as given.
-    int32_t surnameLength = TextLength(surnameText);
-    bool surnameGiven = surnameLength > 0;
-
-    // Each name goes straight into the batch: the same bytes, in the same order, as joining
-    // name and line break onto the batch text one name at a time.
-    BatchText batch;
-    if (count > 0) batch.Reserve(ExpectedBatchLength(count, surnameGiven ? surnameLength : 4));
-    for (int32_t made = 0; made < count; ++made) {
-        NameParts parts = DrawNameParts(surnameText, surnameGiven, isMale);
-        batch.Append(parts.surname, surnameGiven ? surnameLength : TextLength(parts.surname));
-        batch.Append(parts.firstGiven, TextLength(parts.firstGiven));
-        batch.Append(parts.secondGiven, TextLength(parts.secondGiven));
-        batch.Append("\r\n", 2);
-    }
-    return {nullptr, batch.Take()};
+    bool surnameGiven = TextLength(surnameText) > 0;
+    BatchResult result = MakeNameBatch(count, surnameText, surnameGiven, isMale, options, listText);
+    NameBatch batch{nullptr, std::move(result.names), OwnedText()};
+    if (result.ranOut) batch.afterNotice = RanOutNotice(result.made);
+    return batch;
 }
 
 const char* ClearNameList() { return NameListHeader; }

@@ -1,6 +1,7 @@
 // The built-in name tables: their texts and their loading and release.
 #include "namegen/name_tables.h"
 
+#include "namegen/resolved_table.h"
 #include "runtime/split_text.h"
 
 // The three tables as the program ships them, entries separated by commas. The order and the
@@ -56,6 +57,7 @@ ArrayValue Surnames;
 
 void CreateEmptyNameTables()
 {
+    ForgetResolvedTables();
     MaleGivenChars = CreateEmptyArray();
     FemaleGivenChars = CreateEmptyArray();
     Surnames = CreateEmptyArray();
@@ -78,6 +80,7 @@ void ReleaseTable(ArrayValue& table)
 
 void LoadNameTables()
 {
+    ForgetResolvedTables();
     LoadTable(MaleGivenChars, MaleGivenCharsSource);
     LoadTable(FemaleGivenChars, FemaleGivenCharsSource);
     LoadTable(Surnames, SurnamesSource);
@@ -85,6 +88,7 @@ void LoadNameTables()
 
 void ReleaseNameTables()
 {
+    ForgetResolvedTables();
     ReleaseTable(MaleGivenChars);
     ReleaseTable(FemaleGivenChars);
     ReleaseTable(Surnames);

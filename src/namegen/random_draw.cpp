@@ -13,17 +13,11 @@ uint32_t MixCounterReading(uint64_t reading)
 
 uint32_t ReadMixedCounter() { return MixCounterReading(__rdtsc()); }
 
-DrawSource& CurrentDrawSource()
-{
-    static DrawSource source = &ReadMixedCounter;
-    return source;
-}
+DrawSource ActiveDrawSource = &ReadMixedCounter;
 
 int32_t RandomInRange(int32_t min, bool /*minGiven*/, int32_t max, bool /*maxGiven*/)
 {
-    uint32_t x = CurrentDrawSource()();
-    x = x * 214013u + 2531011u;
-    uint32_t r = (x >> 16) & 0x7FFF;
+    uint32_t r = DrawFifteenBits();
     if (max == 0) max = 0x7FFFFFFF;
     uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min) + 1;
     // A span of 0 is the whole 32-bit range, where every r already lies.

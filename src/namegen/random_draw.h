@@ -15,9 +15,44 @@ uint32_t MixCounterReading(uint64_t reading);
 uint32_t ReadMixedCounter();
 
 // The source in force. Only tests replace it, to fix the value a draw starts from.
-DrawSource& CurrentDrawSource();
+extern DrawSource ActiveDrawSource;
+inline DrawSource& CurrentDrawSource() { return ActiveDrawSource; }
 
 // A number from min to max, both inclusive. An omitted bound arrives as 0 and is used as 0 (the
 // given-flags are not consulted); a max of 0 stands for 2147483647. Only 15 bits of the
 // scrambled value reach the result, so of a range wider than 32768 only the first 32768 values occur.
 int32_t RandomInRange(int32_t min, bool minGiven, int32_t max, bool maxGiven);
+
+// The 15 bits of a draw that RandomInRange reduces: the scrambled starting value.
+inline uint32_t DrawFifteenBits()
+{
+    uint32_t x = ActiveDrawSource();
+    x = x * 214013u + 2531011u;
+    return (x >> 16) & 0x7FFF;
+}
+
+// RandomInRange(1, true, n, true) - 1, for one n from 1 to 2147483647 drawn from again and again:
+// the remainder comes from a multiplication by a reciprocal fixed once, not a division. For
+// r < 2^15 and m = ceil(2^31 / n), (r * m) >> 31 is exactly r / n rounded down: the error of m
+// adds less than 1 / (2n) to a quotient whose fraction is at most 1 - 1/n.
+class PositionDraw {
+public:
+    // An n of 0 (an empty table) is accepted so that its size can be asked; Next is not.
+    explicit PositionDraw(uint32_t n)
+        : n_(n), reciprocal_(n ? static_cast<uint32_t>(((1ull << 31) + n - 1) / n) : 0)
+    {
+    }
+
+    uint32_t Next() const
+    {
+        uint32_t r = DrawFifteenBits();
+        uint32_t quotient = static_cast<uint32_t>((uint64_t(r) * reciprocal_) >> 31);
+        return r - quotient * n_;
+    }
+
+    uint32_t count() const { return n_; }
+
+private:
+    uint32_t n_;
+    uint32_t reciprocal_;
+};

@@ -22,6 +22,9 @@ TITLE = "Tovira --  专业起名工具"
 NOTICE_TITLE = "提示"
 COUNT_NOTICE = "起名数量不对啦，请检查。"
 COPY_NOTICE = "姓名列表已经复制到剪辑板。"
+OPTIONS_KEY = "HKCU\\Software\\Tovira"
+# The system menu's items of the two name options, and GetMenuState's check mark.
+SHOW_PINYIN, UNIQUE_NAMES, MF_CHECKED = 0x1000, 0x1010, 0x8
 
 # Control ids follow the creation order; the main window holds id 1.
 LIST, SURNAME_LABEL, SURNAME, MALE, FEMALE, COUNT_LABEL, COUNT = 2, 3, 4, 5, 6, 7, 8
@@ -158,6 +161,12 @@ class Probe:
     def alive(self, hwnd):
         return self.ask(f"alive {hwnd}") == ["alive", "1"]
 
+    def checked(self, command):
+        """Whether the main window's system menu item command has its check mark."""
+        answer = self.ask(f"menu {command}")
+        check(answer[0] == "menu", f"the system menu has no item {command:#x}")
+        return bool(int(answer[1]) & MF_CHECKED)
+
     def close(self):
         try:
             self.process.stdin.write(b"quit\n")
@@ -198,6 +207,14 @@ class User:
             xdotool("key", "ctrl+v")
         wait_for(f"the box to read {text!r}", lambda: self.probe.text(ident) == text, timeout=5)
 
+    def choose_from_window_menu(self, ident_inside, key):
+        """Opens the window menu with alt+space and picks an item by its access key."""
+        x, y = self.centre(ident_inside)
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("key", "alt+space")
+        time.sleep(0.3)
+        xdotool("key", key)
+
     def close_window(self, ident_inside):
         x, y = self.centre(ident_inside)
         xdotool("mousemove", "--sync", str(x), str(y))
@@ -226,12 +243,18 @@ class Session:
             self.screen = Screen()
             self.probe = Probe(options.wine_exec, options.prefix, options.probe)
             self.user = User(self.probe)
-            self.program = subprocess.Popen([options.wine_exec, options.prefix, options.program],
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.window = wait_for("the main window with its twelve controls", self._ready, timeout=30)
+            # The prefix keeps its registry between runs: every scenario starts with no options stored.
+            subprocess.run([options.wine_exec, options.prefix, "reg", "delete", OPTIONS_KEY, "/f"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.start()
         except BaseException:
             self.close()
             raise
+
+    def start(self):
+        self.program = subprocess.Popen([self.options.wine_exec, self.options.prefix, self.options.program],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = wait_for("the main window with its twelve controls", self._ready, timeout=30)
 
     def _ready(self):
         window = self.probe.main_window()
@@ -378,10 +401,63 @@ def scenario_clear_and_copy(session, tables):
     session.expect_ended("alt+F4")
 
 
+def expect_reading_lines(lines, surname, reading):
+    """Each line: the name, a tab, the surname's reading, a blank and the given name's."""
+    for line in lines:
+        name, tab, rest = line.partition("\t")
+        check(tab and name.startswith(surname), f"{line!r} is no name with a reading")
+        check(rest.startswith(reading + " ") and len(rest) > len(reading) + 1, f"{line!r}: not read {reading!r}")
+
+
+def scenario_options_persist(session, tables):
+    user, probe = session.user, session.probe
+    check(not probe.checked(SHOW_PINYIN) and not probe.checked(UNIQUE_NAMES), "the options start off")
+    user.click(GENERATE)
+    check(all("\t" not in n for n in session.wait_for_names(20)), "no readings with the option off")
+
+    user.choose_from_window_menu(LIST, "p")
+    wait_for("显示拼音 checked", lambda: probe.checked(SHOW_PINYIN))
+    user.choose_from_window_menu(LIST, "u")
+    wait_for("名单不重复 checked", lambda: probe.checked(UNIQUE_NAMES))
+    user.replace_text(SURNAME, "单")
+    user.click(GENERATE)
+    expect_reading_lines(session.wait_for_names(40)[20:], "单", "shàn")
+
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    check(probe.checked(SHOW_PINYIN) and probe.checked(UNIQUE_NAMES), "the check marks are back after a restart")
+
+    # Both options in force: every one of the 151 x 151 male names of a typed surname once, then the notice.
+    user.replace_text(SURNAME, "曾")
+    user.replace_text(COUNT, "30000")
+    user.click(GENERATE)
+    text = wait_for("the notice that the names ran out", lambda: probe.box(NOTICE_TITLE), timeout=30)
+    check(text == "不重复的新姓名只剩 22801 个，已经全部生成啦。", f"notice {text!r}")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    lines = session.list_names()
+    check(len(lines) == 22801, f"{len(lines)} names")
+    expect_reading_lines(lines, "曾", "zēng")
+    check(len({line.partition("\t")[0] for line in lines}) == 22801, "a name came twice")
+
+    user.choose_from_window_menu(LIST, "p")
+    wait_for("显示拼音 cleared", lambda: not probe.checked(SHOW_PINYIN))
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    check(not probe.checked(SHOW_PINYIN) and probe.checked(UNIQUE_NAMES), "only 名单不重复 stays checked")
+    user.click(GENERATE)
+    check(all("\t" not in n for n in session.wait_for_names(20)), "no readings once the option is off")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 SCENARIOS = {
     "start-and-close": scenario_start_and_close,
     "generate": scenario_generate,
     "clear-and-copy": scenario_clear_and_copy,
+    "options-persist": scenario_options_persist,
 }
 
 

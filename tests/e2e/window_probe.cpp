@@ -10,6 +10,8 @@
 //   box TITLE            -> "box HWND TEXT" for the message box titled TITLE, or "none"
 //   dismiss TITLE        -> as box, after which the box is answered with OK
 //   alive HWND           -> "alive 1" or "alive 0"
+//   menu COMMAND         -> "menu STATE": GetMenuState (decimal; MF_CHECKED is 8) of the item
+//                           COMMAND in the main window's system menu, or "none"
 //   idle                 -> "idle 1" once the main window's process waits for input, else "idle 0"
 #include <windows.h>
 
@@ -109,6 +111,68 @@ std::string DescribeBox(HWND box)
     return head + Hex(text);
 }
 
+// A thread of the program's process runs this routine of menu_state.dll (loaded there once, by
+// a first thread that runs LoadLibraryA) and ends with the routine's answer as its exit code.
+// Windows keeps a menu with its process: another process's GetMenuState sees nothing under Wine.
+class MenuReader {
+public:
+    std::string Read(UINT command)
+    {
+        HWND window = MainWindow();
+        DWORD processId = 0;
+        if (!window || !GetWindowThreadProcessId(window, &processId)) return "none";
+        if (processId != processId_) Attach(processId);
+        if (!remoteRoutine_) return "none";
+        DWORD state = RunRemote(remoteRoutine_, reinterpret_cast<void*>(static_cast<UINT_PTR>(command)));
+        return state == 0xFFFFFFFF ? "none" : "menu " + std::to_string(state);
+    }
+
+private:
+    void Attach(DWORD processId)
+    {
+        if (process_) CloseHandle(process_);
+        processId_ = processId;
+        remoteRoutine_ = 0;
+        process_ = OpenProcess(PROCESS_CREATE_THREAD | PROCESS_QUERY_INFORMATION | PROCESS_VM_OPERATION |
+                                   PROCESS_VM_WRITE | PROCESS_VM_READ | SYNCHRONIZE,
+                               FALSE, processId);
+        if (!process_) return;
+        char path[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, path, sizeof path);
+        std::string dll = path;
+        dll = dll.substr(0, dll.find_last_of("\\/") + 1) + "menu_state.dll";
+        HMODULE local = LoadLibraryA(dll.c_str());
+        FARPROC routine = local ? GetProcAddress(local, "ReadSystemMenuState@4") : nullptr;
+        if (!routine && local) routine = GetProcAddress(local, "ReadSystemMenuState");
+        if (!routine) return;
+        void* remotePath = VirtualAllocEx(process_, nullptr, dll.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+        if (!remotePath || !WriteProcessMemory(process_, remotePath, dll.c_str(), dll.size() + 1, nullptr)) return;
+        // kernel32 lies at the same address in every process.
+        auto loadLibrary = reinterpret_cast<UINT_PTR>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA"));
+        DWORD remoteBase = RunRemote(loadLibrary, remotePath);
+        VirtualFreeEx(process_, remotePath, 0, MEM_RELEASE);
+        if (!remoteBase) return;
+        remoteRoutine_ = remoteBase + (reinterpret_cast<UINT_PTR>(routine) - reinterpret_cast<UINT_PTR>(local));
+    }
+
+    DWORD RunRemote(UINT_PTR start, void* argument)
+    {
+        HANDLE thread = CreateRemoteThread(process_, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(start),
+                                           argument, 0, nullptr);
+        if (!thread) return 0xFFFFFFFF;
+        DWORD code = 0xFFFFFFFF;
+        if (WaitForSingleObject(thread, 5000) != WAIT_OBJECT_0 || !GetExitCodeThread(thread, &code)) code = 0xFFFFFFFF;
+        CloseHandle(thread);
+        return code;
+    }
+
+    HANDLE process_ = nullptr;
+    DWORD processId_ = 0;
+    UINT_PTR remoteRoutine_ = 0;
+};
+
+MenuReader menuReader;
+
 void Answer(const std::string& command, const std::string& argument)
 {
     if (command == "main") {
@@ -157,6 +221,7 @@ void Answer(const std::string& command, const std::string& argument)
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
         return Reply(IsWindow(window) ? "alive 1" : "alive 0");
     }
+    if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");
 }
 

@@ -40,3 +40,10 @@ int32_t ExpectedPosition(uint32_t x, int32_t n)
     uint32_t r = ((x * 214013u + 2531011u) >> 16) & 0x7FFF;
     return 1 + static_cast<int32_t>(r % static_cast<uint32_t>(n));
 }
+
+uint32_t StartingValueFor(int32_t position, int32_t n)
+{
+    for (uint32_t x = 0; x < 0x10000; ++x)
+        if (ExpectedPosition(x, n) == position) return x;
+    return 0xFFFFFFFF;
+}

@@ -20,3 +20,6 @@ public:
 
 // What a draw over n positions gives for the starting value x: the formula, written out again.
 int32_t ExpectedPosition(uint32_t x, int32_t n);
+
+// A starting value from which a draw over n positions (n at most 32768) gives position.
+uint32_t StartingValueFor(int32_t position, int32_t n);

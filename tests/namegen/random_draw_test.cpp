@@ -84,6 +84,27 @@ TEST(RandomInRange, EdgeRanges)
     }
 }
 
+// The batch's draw, with its reciprocal in place of the division, gives RandomInRange's
+// positions for every scrambled value and every kind of size.
+TEST(PositionDraw, GivesRandomInRangesPositions)
+{
+    static const uint32_t sizes[] = {1, 2, 3, 7, 151, 302, 324, 486, 1000, 32767, 32768, 32769, 65536, 100000,
+                                     0x7FFFFFFF};
+    std::vector<uint32_t> consecutive(0x10000);
+    for (uint32_t x = 0; x < consecutive.size(); ++x) consecutive[x] = x;
+    for (uint32_t n : sizes) {
+        SCOPED_TRACE(n);
+        std::vector<int32_t> expected;
+        {
+            FixedDrawSource source(consecutive);
+            for (size_t i = 0; i < consecutive.size(); ++i) expected.push_back(RandomInRange(1, true, n, true) - 1);
+        }
+        FixedDrawSource source(consecutive);
+        PositionDraw draw(n);
+        for (size_t i = 0; i < consecutive.size(); ++i) ASSERT_EQ(int32_t(draw.Next()), expected[i]) << i;
+    }
+}
+
 TEST(RandomInRange, TheProgramDrawsFromTheMixedCounter)
 {
     EXPECT_EQ(CurrentDrawSource(), &ReadMixedCounter);

@@ -1,0 +1,27 @@
+// Making a batch of names: the draws, the lines with or without readings, and no name twice.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/owned_text.h"
+
+// The two options of a press of the generate button; both off by default.
+struct NameOptions {
+    bool withReading = false;  // each line: the name, a tab, its reading
+    bool noRepeats = false;    // only names not in the list yet, none twice
+};
+
+struct BatchResult {
+    OwnedText names;     // the lines, each ending in "\r\n"
+    int32_t made = 0;    // lines in names
+    bool ranOut = false;  // fewer new names were left than asked for: every one left was made
+};
+
+// count names (at least 1) with the given surname, or drawn ones when surnameGiven is false.
+// With noRepeats, listText is the list to leave out (may be null). The name tables must not be
+// empty (an empty one is runtime error 1, as for a single draw).
+BatchResult MakeNameBatch(int32_t count, const char* surname, bool surnameGiven, bool isMale,
+                          const NameOptions& options, const char* listText);
+
+// The longest line, in bytes with its "\r\n", that a name of the batch can take.
+uint32_t LongestNameLine(const char* surname, bool surnameGiven, bool isMale, bool withReading);

@@ -1,0 +1,61 @@
+// Spelling readings character by character, and the surname's word.
+#include "namegen/name_reading.h"
+
+#include "namegen/hanzi_readings.h"
+#include "namegen/surname_readings.h"
+
+bool OpensWithAoe(const char* spelling, uint32_t length)
+{
+    if (length == 0) return false;
+    auto first = static_cast<unsigned char>(spelling[0]);
+    if (first == 'a' || first == 'o' || first == 'e') return true;
+    if (first != 0xA8 || length < 2) return false;
+    // GBK row A8: ā á ǎ à ē é ě è at A1 to A8, ō ó ǒ ò at AD to B0.
+    auto second = static_cast<unsigned char>(spelling[1]);
+    return (second >= 0xA1 && second <= 0xA8) || (second >= 0xAD && second <= 0xB0);
+}
+
+namespace {
+
+void AppendSyllable(std::string& word, const char* spelling, uint32_t length)
+{
+    if (!word.empty() && OpensWithAoe(spelling, length)) word += '\'';
+    word.append(spelling, length);
+}
+
+}  // namespace
+
+void AppendWordReading(std::string& word, const char* text, uint32_t length)
+{
+    // Walked by characters: a trail byte may look like an ASCII letter or sign.
+    for (uint32_t at = 0; at < length;) {
+        auto lead = static_cast<unsigned char>(text[at]);
+        if (IsGbkLeadByte(lead) && at + 1 < length && IsGbkTrailByte(static_cast<unsigned char>(text[at + 1]))) {
+            uint16_t syllable = HanziSyllableAt(lead, static_cast<unsigned char>(text[at + 1]));
+            if (syllable == NotHanzi) {
+                word.append(text + at, 2);
+            } else {
+                const SyllableSpelling& spelling = HanziSyllables[syllable];
+                AppendSyllable(word, spelling.text, spelling.length);
+            }
+            at += 2;
+        } else {
+            word += text[at];
+            ++at;
+        }
+    }
+}
+
+std::string SurnameWord(const char* surname, uint32_t length)
+{
+    if (const char* reading = FindSurnameReading(surname, length)) return reading;
+    std::string word;
+    AppendWordReading(word, surname, length);
+    return word;
+}
+
+void JoinWord(std::string& word, const std::string& next)
+{
+    if (!word.empty() && OpensWithAoe(next.data(), static_cast<uint32_t>(next.size()))) word += '\'';
+    word += next;
+}

@@ -1,0 +1,34 @@
+// A key of the registry, held open for its owner's scope, and its DWORD values.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+class RegistryKey {
+public:
+    // Opens path under root for reading; the key is absent (not open) when that fails.
+    static RegistryKey OpenForReading(HKEY root, const char* path);
+    // Opens path under root for writing, creating it when it is missing.
+    static RegistryKey CreateForWriting(HKEY root, const char* path);
+
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+    RegistryKey(RegistryKey&& other) noexcept;
+    RegistryKey& operator=(RegistryKey&&) = delete;
+    ~RegistryKey();
+
+    bool open() const { return key_ != nullptr; }
+
+    // The value when it is a REG_DWORD of four bytes; nothing when it is missing, of another
+    // type or size, or the key is not open.
+    std::optional<uint32_t> ReadDword(const char* name) const;
+    // True when the value was written.
+    bool WriteDword(const char* name, uint32_t value) const;
+
+private:
+    explicit RegistryKey(HKEY key) : key_(key) {}
+
+    HKEY key_;
+};
