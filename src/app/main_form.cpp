@@ -6,6 +6,7 @@
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
 #include "gui/control_kind.h"
+#include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
@@ -50,6 +51,15 @@ bool CreateMainForm()
     CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
     BrowserPanel->Create(MainWindow->Handle(), BrowserPageAddress, 5, 315, 280, 55);
+
+    // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
+    // was created first, for the ids); the radio buttons are one group of their own, with one
+    // tab stop, which the system keeps on the checked button; Enter in a box makes names.
+    ArrangeTabOrder({SurnameLabel, SurnameBox, MaleRadio, FemaleRadio, CountLabel, CountBox, ClearButton,
+                     GenerateButton, CopyButton, ExitButton, NameListBox, BrowserPanel});
+    StartGroup(*MaleRadio);
+    FemaleRadio->Checked(false);
+    SetDefaultButton(*GenerateButton);
 
     ClearButton->OnClick(&ClearBinding);
     GenerateButton->OnClick(&GenerateBinding);

@@ -4,6 +4,21 @@
 #include "namegen/name_tables.h"
 #include "namegen/random_draw.h"
 
+namespace {
+
+// The longest entry of the built-in surnames (a two-character surname) and the length of every
+// given-name character, in GBK bytes.
+constexpr uint32_t LongestBuiltInSurname = 4;
+constexpr uint32_t GivenCharLength = 2;
+
+}  // namespace
+
+uint32_t LongestNameLine(int32_t surnameLength)
+{
+    const uint32_t surname = surnameLength > 0 ? static_cast<uint32_t>(surnameLength) : LongestBuiltInSurname;
+    return surname + 2 * GivenCharLength + 2;
+}
+
 const char* DrawTableEntry(ArrayValue table)
 {
     int32_t n = ArrayElementCount(table);

@@ -1,6 +1,8 @@
 // Composing one full name: a surname and two given-name characters drawn from the name tables.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/array.h"
 #include "runtime/owned_text.h"
 
@@ -24,3 +26,8 @@ NameParts DrawNameParts(const char* surname, bool surnameGiven, bool isMale);
 // without surnameGiven it receives a copy of a freshly drawn surname (what it held is released);
 // with it, it is only read. Without isMaleGiven the name is male.
 OwnedText GenerateName(OwnedText& surname, bool surnameGiven, bool isMale = true, bool isMaleGiven = false);
+
+// The most bytes one name's line of a batch can take, line break included: the given surname
+// (surnameLength bytes; 0 when none is given) or the longest built-in surname, then two given-
+// name characters and "\r\n".
+uint32_t LongestNameLine(int32_t surnameLength);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "namegen/batch_text.h"
 #include "namegen/name_composition.h"
@@ -13,6 +14,10 @@
 #include "runtime/text_to_integer.h"
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
+const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
+
+// MEASURED_LIMIT
+const uint64_t LargestNameListLength = 256ull << 20;
 
 namespace {
 
@@ -21,13 +26,21 @@ const char WrongCountNotice[] = "起名数量不对啦，请检查。";
 const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
 const char CopyFailedNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
 
-// Room for the names made before the batch first has to grow: a given surname, or the longest
-// drawn one, two given-name characters and the line break each. Capped so that a huge count
-// does not ask for all its memory before the first name.
+const char ListFullNotice[] = "姓名列表已经太长啦，请先清除列表。";
+
+// Room for the names made before the batch first has to grow, each at its longest. Capped so
+// that a huge count does not ask for all its memory before the first name.
 uint64_t ExpectedBatchLength(int32_t count, int32_t surnameLength)
 {
     constexpr int32_t reservedNames = 1 << 20;
-    return uint64_t(std::min(count, reservedNames)) * (uint64_t(surnameLength) + 2 + 2 + 2);
+    return uint64_t(std::min(count, reservedNames)) * LongestNameLine(surnameLength);
+}
+
+// "姓名列表会太长啦，这次最多还能起 N 个姓名。"
+OwnedText TooManyNamesNotice(uint64_t largestCount)
+{
+    const std::string text = "姓名列表会太长啦，这次最多还能起 " + std::to_string(largestCount) + " 个姓名。";
+    return OwnedText(CopyText(text.c_str()));
 }
 
 void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, NoticeTitle, true); }
@@ -46,7 +59,7 @@ NameBatch GenerateNames(const char* countText, const char* surnameText, bool isM
     // Each name goes straight into the batch: the same bytes, in the same order, as joining
     // name and line break onto the batch text one name at a time.
     BatchText batch;
-    if (count > 0) batch.Reserve(ExpectedBatchLength(count, surnameGiven ? surnameLength : 4));
+    if (count > 0) batch.Reserve(ExpectedBatchLength(count, surnameLength));
     for (int32_t made = 0; made < count; ++made) {
         NameParts parts = DrawNameParts(surnameText, surnameGiven, isMale);
         batch.Append(parts.surname, surnameGiven ? surnameLength : TextLength(parts.surname));
@@ -55,6 +68,17 @@ NameBatch GenerateNames(const char* countText, const char* surnameText, bool isM
         batch.Append("\r\n", 2);
     }
     return {nullptr, batch.Take()};
+}
+
+OwnedText BatchRoomNotice(const char* countText, const char* surnameText, uint64_t listLength)
+{
+    const int32_t count = TextToInteger(TaggedText(countText));
+    if (count <= 0) return OwnedText();
+    const uint64_t line = LongestNameLine(TextLength(surnameText));
+    if (listLength + uint64_t(count) * line <= LargestNameListLength) return OwnedText();
+    const uint64_t room = listLength < LargestNameListLength ? LargestNameListLength - listLength : 0;
+    if (room < line) return OwnedText(CopyText(ListFullNotice));
+    return TooManyNamesNotice(room / line);
 }
 
 const char* ClearNameList() { return NameListHeader; }

@@ -1,6 +1,7 @@
 // The four commands on plain inputs, the copy on the real clipboard.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -162,6 +163,61 @@ TEST_F(GenerateNamesTest, LeavesNoBlockBehindOnceTheBatchIsReleased)
     }
     GenerateNames("0", "", true);
     EXPECT_EQ(LiveHeapBlocks(), before);
+}
+
+// The bound on a line holds for every line the tables can make, and is reached.
+TEST_F(GenerateNamesTest, NoLineIsLongerThanLongestNameLine)
+{
+    size_t longestSurname = 0;
+    for (const std::string& surname : EntriesOf(Surnames)) longestSurname = std::max(longestSurname, surname.size());
+    for (ArrayValue table : {MaleGivenChars, FemaleGivenChars})
+        for (const std::string& given : EntriesOf(table)) EXPECT_EQ(given.size(), 2u);
+    EXPECT_EQ(LongestNameLine(0), longestSurname + 2 + 2 + 2);
+    EXPECT_EQ(LongestNameLine(6), 6u + 2 + 2 + 2) << "a given surname as long as it is";
+}
+
+struct RoomCase {
+    const char* name;
+    std::string count;
+    const char* surname;
+    uint64_t listLength;
+    const char8_t* notice;  // null: the batch fits
+};
+
+TEST(BatchRoomNotice, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLeft)
+{
+    const uint64_t limit = LargestNameListLength;
+    const uint64_t header = 16;
+    const std::string fits = std::to_string((limit - header) / 10);
+    const std::string oneMore = std::to_string((limit - header) / 10 + 1);
+    const std::u8string largest = u8"姓名列表会太长啦，这次最多还能起 " +
+                                  std::u8string(reinterpret_cast<const char8_t*>(fits.c_str())) + u8" 个姓名。";
+    const RoomCase cases[] = {
+        {"twenty names", "20", "", header, nullptr},
+        {"exactly up to the limit", fits, "", header, nullptr},
+        {"one name beyond", oneMore, "", header, largest.c_str()},
+        {"the largest count", "2147483647", "", header, largest.c_str()},
+        {"a count that saturates", "99999999999", "", header, largest.c_str()},
+        {"a long surname counts in full", fits, "ABCDEFGH", header, nullptr /* replaced below */},
+        {"a list already full", "1", "", limit, u8"姓名列表已经太长啦，请先清除列表。"},
+        {"a wrong count is left to the count notice", "abc", "", limit, nullptr},
+        {"zero", "0", "", limit, nullptr},
+        {"a negative count makes no names", "-5", "", limit, nullptr},
+    };
+    for (const RoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnedText notice = BatchRoomNotice(c.count.c_str(), c.surname, c.listLength);
+        if (std::string(c.surname) == "ABCDEFGH") {
+            ASSERT_NE(notice.get(), nullptr) << "14-byte lines need more room than 10-byte ones";
+            continue;
+        }
+        if (!c.notice) {
+            EXPECT_EQ(notice.get(), nullptr);
+        } else {
+            ASSERT_NE(notice.get(), nullptr);
+            EXPECT_EQ(std::string(notice.get()), Gbk(c.notice));
+        }
+    }
 }
 
 TEST(ClearNameList, GivesExactlyTheHeaderLine)
