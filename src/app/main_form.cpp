@@ -53,11 +53,14 @@ bool CreateMainForm()
     BrowserPanel->Create(MainWindow->Handle(), BrowserPageAddress, 5, 315, 280, 55);
 
     // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
-    // was created first, for the ids); the radio buttons are one group of their own, with one
-    // tab stop, which the system keeps on the checked button; Enter in a box makes names.
+    // was created first, for the ids); the radio buttons are one group (arrows move within it)
+    // with one tab stop, which the system keeps on the checked button; the buttons and the list
+    // are groups of their own; Enter in a box makes names.
     ArrangeTabOrder({SurnameLabel, SurnameBox, MaleRadio, FemaleRadio, CountLabel, CountBox, ClearButton,
                      GenerateButton, CopyButton, ExitButton, NameListBox, BrowserPanel});
     StartGroup(*MaleRadio);
+    StartGroup(*ClearButton);
+    StartGroup(*NameListBox);
     FemaleRadio->Checked(false);
     SetDefaultButton(*GenerateButton);
 

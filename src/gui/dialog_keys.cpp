@@ -1,12 +1,15 @@
 // Keyboard navigation through IsDialogMessageA, and the answers it asks of the main window.
 #include "gui/dialog_keys.h"
 
+#include <utility>
+
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
 
 namespace {
 
 int32_t defaultButtonId = 0;
+HWND focusWhileInactive = nullptr;  // the main window's control that had the focus when it was left
 
 bool IsMultiLineEdit(HWND window)
 {
@@ -18,7 +21,9 @@ bool IsMultiLineEdit(HWND window)
 bool IsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // What the dialog manager does for Tab: the next (or previous) tab stop gets the focus, an edit
-// box with its whole text selected.
+// box with its whole text selected. Done here rather than by IsDialogMessageA, which would ask
+// a multi-line box for its dialog code with the message: the box then takes itself to be in a
+// dialog box, where Enter no longer starts a line and Esc closes the window.
 void MoveByTab(HWND main, HWND from, bool previous)
 {
     HWND next = GetNextDlgTabItem(main, from, previous);
@@ -35,19 +40,32 @@ bool HandleDialogKeys(MSG& message)
 {
     HWND main = AsWindow(MainWindowHandle);
     if (!main || (message.hwnd != main && !IsChild(main, message.hwnd))) return false;
-    if (IsKeyMessage(message.message) && message.wParam == VK_ESCAPE) return false;  // the key and its character
-    if (IsKeyMessage(message.message) && IsMultiLineEdit(message.hwnd)) {
-        if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || IsDown(VK_CONTROL) || IsDown(VK_MENU))
-            return false;
-        MoveByTab(main, message.hwnd, IsDown(VK_SHIFT));
+    if (!IsKeyMessage(message.message) || message.wParam == VK_ESCAPE) return false;  // the key and its character
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && !IsDown(VK_CONTROL) && !IsDown(VK_MENU)) {
+        MoveByTab(main, message.hwnd == main ? nullptr : message.hwnd, IsDown(VK_SHIFT));
         return true;
     }
+    if (IsMultiLineEdit(message.hwnd)) return false;
     return IsDialogMessageA(main, &message) != 0;
 }
 
-bool AnswerDialogQuery(HWND window, UINT message, LRESULT& answer)
+bool AnswerDialogQuery(HWND window, UINT message, WPARAM wParam, LRESULT& answer)
 {
-    if (message != DM_GETDEFID || HandleValue(window) != MainWindowHandle || defaultButtonId == 0) return false;
+    if (HandleValue(window) != MainWindowHandle) return false;
+    if (message == WM_ACTIVATE) {
+        // As a dialog box does: the control that had the focus gets it back (after a message
+        // box, say), not the window itself.
+        HWND focus = GetFocus();
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusWhileInactive = focus && IsChild(window, focus) ? focus : nullptr;
+            return false;
+        }
+        if (!focusWhileInactive || !IsWindow(focusWhileInactive) || !IsChild(window, focusWhileInactive)) return false;
+        SetFocus(std::exchange(focusWhileInactive, nullptr));
+        answer = 0;
+        return true;
+    }
+    if (message != DM_GETDEFID || defaultButtonId == 0) return false;
     int32_t id = defaultButtonId;
     // Enter on a focused push button presses that one, as in a dialog box.
     HWND focus = GetFocus();
