@@ -154,21 +154,41 @@ double ClickSeconds(int count)
     return SecondsNow() - started;
 }
 
+// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL.
+double ReplaceAtEndSeconds(const char* lines)
+{
+    HWND list = Of(NameListBox);
+    const int length = GetWindowTextLengthA(list);
+    double started = SecondsNow();
+    SendMessageA(list, EM_SETSEL, length, length);
+    SendMessageA(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines));
+    return SecondsNow() - started;
+}
+
 // Twenty names onto a list of 10^5 names against twenty onto the header alone: an append
-// costs the batch, not the list (median of 5 each).
+// costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    std::vector<double> onHeader, onLongList;
+    NameBatch twenty = GenerateNames("20", "", true);
+    std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);
         onHeader.push_back(ClickSeconds(20));
+        Click(ClearButton);
+        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
     }
     Click(ClearButton);
     ClickSeconds(100000);
-    for (int round = 0; round < 5; ++round) onLongList.push_back(ClickSeconds(20));
+    for (int round = 0; round < 5; ++round) {
+        onLongList.push_back(ClickSeconds(20));
+        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+    }
     double header = Median(onHeader), longList = Median(onLongList);
-    std::printf("20 names onto the header %8.2f ms, onto 10^5 names %8.2f ms: ratio %.2f (goal: within 2)\n\n",
+    double controlHeader = Median(controlOnHeader), controlLongList = Median(controlOnLongList);
+    std::printf("20 names onto the header %8.2f ms, onto 10^5 names %8.2f ms: ratio %.2f (goal: within 2)\n",
                 header * 1e3, longList * 1e3, longList / header);
+    std::printf("  the edit control alone:  %8.2f ms,               %8.2f ms: ratio %.2f\n\n", controlHeader * 1e3,
+                controlLongList * 1e3, controlLongList / controlHeader);
 }
 
 double Megabytes(SIZE_T bytes) { return static_cast<double>(bytes) / (1 << 20); }
