@@ -1,7 +1,10 @@
 // The program's own speed under Wine: a click on "生成姓名" against the edit control's floor for
-// the same text, whether the list still works after a million names, and start-up time
-// against a bare window. Prints figures; it is not a test.
+// the same text, a short batch onto a long list against one onto the header, whether the list
+// still works after a million names, ten million names in one click with the memory they take,
+// and start-up time against a bare window. Prints figures; it is not a test.
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +13,7 @@
 
 #include "bench_clock.h"
 #include "app/form_objects.h"
+#include "app/list_append.h"
 #include "app/main_form.h"
 #include "app/program_lifecycle.h"
 #include "gui/control_registry.h"
@@ -124,11 +128,107 @@ void CALLBACK AnswerNotice(HWND, UINT, UINT_PTR, DWORD)
     if (HWND box = FindWindowA("#32770", nullptr)) SendMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
+// The batch appended in pieces, byte for byte what one piece would give: the header and the
+// batch, nothing else.
+const char* PiecesMatchOnePiece(int count)
+{
+    NameBatch batch = GenerateNames(std::to_string(count).c_str(), "", true);
+    const std::string expected = std::string(NameListHeader) + batch.names.c_str();
+    Click(ClearButton);
+    AppendToNameList(batch.names.get());
+    return WindowTextOf(Of(NameListBox)) == expected ? "identical" : "DIFFERENT";
+}
+
+double ClickSeconds(int count)
+{
+    SetWindowTextA(Of(CountBox), std::to_string(count).c_str());
+    double started = SecondsNow();
+    Click(GenerateButton);
+    return SecondsNow() - started;
+}
+
+// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL.
+double ReplaceAtEndSeconds(const char* lines)
+{
+    HWND list = Of(NameListBox);
+    const int length = GetWindowTextLengthA(list);
+    double started = SecondsNow();
+    SendMessageA(list, EM_SETSEL, length, length);
+    SendMessageA(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines));
+    return SecondsNow() - started;
+}
+
+// Twenty names onto a list of 10^5 names against twenty onto the header alone: an append
+// costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
+void MeasureShortBatchOnLongList()
+{
+    NameBatch twenty = GenerateNames("20", "", true);
+    std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
+    for (int round = 0; round < 5; ++round) {
+        Click(ClearButton);
+        onHeader.push_back(ClickSeconds(20));
+        Click(ClearButton);
+        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+    }
+    Click(ClearButton);
+    ClickSeconds(100000);
+    for (int round = 0; round < 5; ++round) {
+        onLongList.push_back(ClickSeconds(20));
+        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+    }
+    double header = Median(onHeader), longList = Median(onLongList);
+    double controlHeader = Median(controlOnHeader), controlLongList = Median(controlOnLongList);
+    std::printf("20 names onto the header %8.2f ms, onto 10^5 names %8.2f ms: ratio %.2f (goal: within 2)\n",
+                header * 1e3, longList * 1e3, longList / header);
+    std::printf("  the edit control alone:  %8.2f ms,               %8.2f ms: ratio %.2f\n\n", controlHeader * 1e3,
+                controlLongList * 1e3, controlLongList / controlHeader);
+}
+
+double Megabytes(SIZE_T bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// The largest free block of the address space: what a big allocation can still get.
+SIZE_T LargestFreeBlock()
+{
+    SIZE_T largest = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (auto at = static_cast<const char*>(nullptr);
+         VirtualQuery(at, &region, sizeof region) == sizeof region; at += region.RegionSize) {
+        if (region.State == MEM_FREE) largest = std::max(largest, region.RegionSize);
+        if (region.RegionSize == 0) break;
+    }
+    return largest;
+}
+
+// Ten million names in one click: the time, and the memory the batch, the list box's copy and
+// the copies on the way take at their peak.
+void MeasureTenMillion()
+{
+    Click(ClearButton);
+    PROCESS_MEMORY_COUNTERS before{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
+    const SIZE_T freeBefore = LargestFreeBlock();
+    double seconds = ClickSeconds(10000000);
+    PROCESS_MEMORY_COUNTERS after{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
+    HWND list = Of(NameListBox);
+    const LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    std::printf("10^7 names in one click: %.1f s, %ld lines, list %.1f MB\n", seconds, static_cast<long>(lines),
+                Megabytes(static_cast<SIZE_T>(GetWindowTextLengthA(list))));
+    std::printf("  peak private memory %.1f MB -> %.1f MB (+%.1f MB), peak working set %.1f MB -> %.1f MB\n",
+                Megabytes(before.PeakPagefileUsage), Megabytes(after.PeakPagefileUsage),
+                Megabytes(after.PeakPagefileUsage - before.PeakPagefileUsage), Megabytes(before.PeakWorkingSetSize),
+                Megabytes(after.PeakWorkingSetSize));
+    std::printf("  largest free address block %.1f MB before, %.1f MB with the list\n", Megabytes(freeBefore),
+                Megabytes(LargestFreeBlock()));
+    Click(ClearButton);
+}
+
 void MeasureClicks()
 {
     const int counts[] = {10000, 100000, 1000000};
     double seconds[3] = {};
-    std::printf("%10s %12s %12s %10s %12s\n", "names", "click ms", "floor ms", "ratio", "click us/line");
+    std::printf("%10s %12s %12s %10s %12s  %s\n", "names", "click ms", "floor ms", "ratio", "click us/line",
+                "pieces vs one piece");
     for (int i = 0; i < 3; ++i) {
         Click(ClearButton);
         SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
@@ -145,8 +245,9 @@ void MeasureClicks()
         double floor = SecondsNow() - started;
 
         seconds[i] = click;
-        std::printf("%10d %12.1f %12.1f %10.3f %12.2f%s\n", counts[i], click * 1e3, floor * 1e3, click / floor,
-                    click * 1e6 / counts[i], names == counts[i] ? "" : "   (WRONG NUMBER OF NAMES)");
+        const char* identity = counts[i] >= 100000 ? PiecesMatchOnePiece(counts[i]) : "(tested)";
+        std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, floor * 1e3, click / floor,
+                    click * 1e6 / counts[i], identity, names == counts[i] ? "" : "   (WRONG NUMBER OF NAMES)");
     }
     std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n\n", seconds[2] / seconds[1]);
 
@@ -178,7 +279,9 @@ int main()
 {
     MeasureStartUp();
     BuildForm();
+    MeasureShortBatchOnLongList();
     MeasureClicks();
+    MeasureTenMillion();
     DestroyWindow(AsWindow(MainWindow->handle));
     return 0;
 }

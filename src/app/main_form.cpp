@@ -10,6 +10,7 @@
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "gui/control_kind.h"
+#include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
@@ -79,6 +80,18 @@ bool CreateMainForm()
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
     // The page is in the program's own file, found under whatever name the file has now.
     BrowserPanel->Create(MainWindow->Handle(), ProgramPageAddress().c_str(), 5, 315, 280, 55);
+
+    // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
+    // was created first, for the ids); the radio buttons are one group (arrows move within it)
+    // with one tab stop, which the system keeps on the checked button; the buttons and the list
+    // are groups of their own; Enter in a box makes names.
+    ArrangeTabOrder({SurnameLabel, SurnameBox, MaleRadio, FemaleRadio, CountLabel, CountBox, ClearButton,
+                     GenerateButton, CopyButton, ExitButton, NameListBox, BrowserPanel});
+    StartGroup(*MaleRadio);
+    StartGroup(*ClearButton);
+    StartGroup(*NameListBox);
+    FemaleRadio->Checked(false);
+    SetDefaultButton(*GenerateButton);
 
     ClearButton->OnClick(&ClearBinding);
     GenerateButton->OnClick(&GenerateBinding);

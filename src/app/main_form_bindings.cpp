@@ -1,28 +1,51 @@
 // The click handlers of the clear, generate and copy buttons.
 #include "app/main_form_bindings.h"
 
+#include <windows.h>
+
 #include "app/form_objects.h"
+#include "app/list_append.h"
 #include "app/name_options.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
 #include "runtime/show_message.h"
 #include "runtime/tagged_value.h"
 
+namespace {
+
+void ShowWarning(const char* text) { ShowMessage(TaggedText(text), MB_ICONWARNING, true, "提示", true); }
+
+}  // namespace
+
 void GenerateBinding()
 {
     OwnedText count = CountBox->Content();
     OwnedText surname = SurnameBox->Content();
+    const bool isMale = MaleRadio->Checked();
     NameOptions options = CurrentNameOptions();
+    // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
+    if (OwnedText notice = BatchRoomNotice(count.get(), surname.get(), isMale, options, TextLengthOf(*NameListBox));
+        notice.get()) {
+        ShowWarning(notice.get());
+        return;
+    }
     // The list is read only when its names are to be left out.
     OwnedText list;
     if (options.noRepeats) list = NameListBox->Content();
-    NameBatch batch = GenerateNames(count.get(), surname.get(), MaleRadio->Checked(), options, list.get());
+    NameBatch batch = GenerateNames(count.get(), surname.get(), isMale, options, list.get());
     if (batch.notice) {
         ShowMessage(TaggedText(batch.notice), 64, true, "提示", true);
         return;
     }
-    NameListBox->AppendText(batch.names.c_str());
-    if (batch.afterNotice.get()) ShowMessage(TaggedText(batch.afterNotice.c_str()), 64, true, "提示", true);
+    switch (AppendToNameList(batch.names.get())) {
+    case AppendOutcome::Refused:
+        return ShowWarning(ListRefusedNotice);
+    case AppendOutcome::Stopped:
+        return;  // the user stopped it: not every name left went in, so the count would be wrong
+    case AppendOutcome::Whole:
+        if (batch.afterNotice.get()) ShowMessage(TaggedText(batch.afterNotice.c_str()), 64, true, "提示", true);
+        return;
+    }
 }
 
 void ClearBinding() { NameListBox->Text(ClearNameList()); }

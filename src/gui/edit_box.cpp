@@ -5,6 +5,7 @@
 
 #include "gui/child_control.h"
 #include "gui/control_registry.h"
+#include "gui/edit_text_end.h"
 #include "gui/window_handle.h"
 #include "runtime/owned_text.h"
 
@@ -29,19 +30,28 @@ int32_t EditBoxCreate(EditBox& box, int32_t parent, Optional<const char*> captio
     box.assignedId = NextControlId();
     const int32_t styles = StylesOfKind(kind.Or(EditSingleLine));
     if (styles == 0) return 0;
-    return CreateChildControl(box, box.assignedId,
-                              {parent, WS_EX_CLIENTEDGE, "Edit", caption.Or(""), left.Or(0), top.Or(0), width.Or(80),
-                               height.Or(24), styles, false});
+    const int32_t handle =
+        CreateChildControl(box, box.assignedId,
+                           {parent, WS_EX_CLIENTEDGE, "Edit", caption.Or(""), left.Or(0), top.Or(0), width.Or(80),
+                            height.Or(24), styles, false});
+    // Windows applies the limit to replaced selections too (32,767 characters by default), so
+    // an append would stop there: 0 raises it to the most each kind can hold.
+    if (handle) SendMessageA(AsWindow(handle), EM_SETLIMITTEXT, 0, 0);
+    return handle;
 }
 
 TextValue EditBoxContent(EditBox& box, Optional<const char*> value) { return CommonText(box, value); }
 
-// Reads and rewrites the whole text: the box shows it from the top again.
-void EditBoxAppendText(EditBox& box, const char* addition)
+bool EditBoxAppendText(EditBox& box, const char* addition)
 {
-    OwnedText current = box.Text();
-    OwnedText joined(ConcatTexts({current.get(), addition}));
-    box.Text(joined.get());
+    HWND window = AsWindow(box.handle);
+    const EditTextEnd end = MoveCaretToEnd(window);
+    if (!InsertAtCaret(window, addition ? addition : "", TextLength(addition), end.bytes)) {
+        CutBackTo(window, end.position);
+        return false;
+    }
+    ShowLineAtTop(window, end.line);
+    return true;
 }
 
 void EditBoxSetReadOnly(EditBox& box, int32_t readOnly)
@@ -64,5 +74,7 @@ constexpr EditBoxOperations EditBoxTable = {
 };
 
 }  // namespace
+
+int32_t TextLengthOf(const ControlObject& object) { return GetWindowTextLengthA(AsWindow(object.handle)); }
 
 EditBox* EditBox::Construct() { return AllocateObject<EditBox>(EditBoxTable.common); }

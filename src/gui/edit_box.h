@@ -16,7 +16,7 @@ struct EditBoxOperations {
                       Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
                       Optional<int32_t> kind);                          // 23
     TextValue (*Content)(EditBox& box, Optional<const char*> value);  // 24
-    void (*AppendText)(EditBox& box, const char* addition);           // 25
+    bool (*AppendText)(EditBox& box, const char* addition);           // 25
     void (*SetReadOnly)(EditBox& box, int32_t readOnly);              // 26
     void (*OnContentChanged)(EditBox& box, Handler handler);          // 27
 };
@@ -44,11 +44,17 @@ struct EditBox : ControlObject {
     }
     // The same as Text: without a value the box's text, with one sets it and returns a copy.
     OwnedText Content(Optional<const char*> value = {}) { return OwnedText(Operations().Content(*this, value)); }
-    // Reads the whole text, joins addition to it and writes the whole text back.
-    void AppendText(const char* addition) { Operations().AppendText(*this, addition); }
+    // Puts addition at the end of the text without reading or rewriting what is there (not
+    // undoable), then shows the addition's first line at the top of the box (or the end of the
+    // text, where the box cannot scroll that far). False when the box refused the addition in
+    // whole or in part: then the box holds its old text again.
+    bool AppendText(const char* addition) { return Operations().AppendText(*this, addition); }
     // 1 makes the box read-only; any other value makes it editable.
     void SetReadOnly(int32_t readOnly) { Operations().SetReadOnly(*this, readOnly); }
     // Run on EN_CHANGE.
     void OnContentChanged(Handler handler) { Operations().OnContentChanged(*this, handler); }
 };
 static_assert(sizeof(EditBox) == sizeof(ControlObject) + 4);
+
+// The length of a window's text in bytes, without copying it.
+int32_t TextLengthOf(const ControlObject& object);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/control_registry.h"
+#include "gui/dialog_keys.h"
 
 namespace {
 std::exception_ptr pending;
@@ -16,8 +17,10 @@ int32_t RunMessageLoop()
     MSG message{};
     // Any answer but 0 (the quit message) counts as a message, -1 included.
     while (GetMessageA(&message, nullptr, 0, 0) != 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+        if (!HandleDialogKeys(message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
         RethrowPendingException();
     }
     MainWindowHandle = 0;

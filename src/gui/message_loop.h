@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <exception>
 
-// Gets and dispatches messages until the quit message, rethrowing after each dispatch what a
-// handler threw; then clears MainWindowHandle and ModuleInstance. The quit message's wParam.
+// Gets and dispatches messages until the quit message, the main window's navigation keys
+// through HandleDialogKeys, rethrowing after each dispatch what a handler threw; then clears MainWindowHandle and ModuleInstance. The quit message's wParam.
 int32_t RunMessageLoop();
 
 // No C++ exception may cross a window procedure into the system. The framework's procedures

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "gui/control_registry.h"
+#include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
+#include "gui/responsive_work.h"
 #include "gui/subclassing.h"
 #include "gui/window_handle.h"
 #include "runtime/conversions.h"
@@ -177,6 +179,8 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, answer) || AnswerDialogQuery(window, message, wParam, answer))
+            return answer;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcA(window, message, wParam, lParam);
     } catch (...) {

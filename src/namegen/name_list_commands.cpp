@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <utility>
 
 #include "runtime/clipboard.h"
@@ -11,6 +12,15 @@
 #include "runtime/text_to_integer.h"
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
+const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
+
+// Measured under Wine with 10^7 drawn names in one click (a list of 79 MB): peak private
+// memory rose by 434 MB (the batch, the edit control's text as UTF-16 with its line table, and
+// the copies on the way), and the largest free block of the 2 GB address space fell from 381 MB
+// to 112 MB. The control keeps its text in one block that grows by reallocation, so the list
+// must leave a block of that size free: 96 MiB admits 10^7 names at their longest (10 bytes a
+// line with a built-in surname) after the header, and not much more.
+const uint64_t LargestNameListLength = 96ull << 20;
 
 namespace {
 
@@ -23,6 +33,14 @@ const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列�
 const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
 const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
 const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
+const char ListFullNotice[] = "姓名列表已经太长啦，请先清除列表。";
+
+// "姓名列表会太长啦，这次最多还能起 N 个姓名。"
+OwnedText TooManyNamesNotice(uint64_t largestCount)
+{
+    const std::string text = "姓名列表会太长啦，这次最多还能起 " + std::to_string(largestCount) + " 个姓名。";
+    return OwnedText(CopyText(text.c_str()));
+}
 
 void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, NoticeTitle, true); }
 
@@ -50,6 +68,19 @@ NameBatch GenerateNames(const char* countText, const char* surnameText, bool isM
     NameBatch batch{nullptr, std::move(result.names), OwnedText()};
     if (result.ranOut) batch.afterNotice = RanOutNotice(result.made);
     return batch;
+}
+
+OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
+                          uint64_t listLength)
+{
+    const int32_t count = TextToInteger(TaggedText(countText));
+    if (count <= 0) return OwnedText();
+    const bool surnameGiven = TextLength(surnameText) > 0;
+    const uint64_t line = LongestNameLine(surnameText, surnameGiven, isMale, options.withReading);
+    if (listLength + uint64_t(count) * line <= LargestNameListLength) return OwnedText();
+    const uint64_t room = listLength < LargestNameListLength ? LargestNameListLength - listLength : 0;
+    if (room < line) return OwnedText(CopyText(ListFullNotice));
+    return TooManyNamesNotice(room / line);
 }
 
 const char* ClearNameList() { return NameListHeader; }

@@ -1,6 +1,8 @@
 // The commands behind the four buttons, on plain inputs and results.
 #pragma once
 
+#include <cstdint>
+
 #include "namegen/name_batch.h"
 #include "runtime/owned_text.h"
 
@@ -19,6 +21,21 @@ struct NameBatch {
 // With noRepeats, listText is the list's whole text: its names are not made again.
 NameBatch GenerateNames(const char* countText, const char* surnameText, bool isMale, const NameOptions& options = {},
                         const char* listText = nullptr);
+
+// The longest the name list may grow, its text and a new batch together, in bytes. This 32-bit
+// process must hold the batch, the list box's own copy of the whole list and the copies made on
+// the way at the same time; see the figures at the definition.
+extern const uint64_t LargestNameListLength;
+
+// Null when the batch that countText asks for, each name at its longest (LongestNameLine, with
+// its reading when the options ask for one), fits after a list of listLength bytes within
+// LargestNameListLength; else the notice to show instead, which names the largest count that
+// still fits. Counts that make no names pass.
+OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
+                          uint64_t listLength);
+
+// The notice when the list box refused a batch that fits: the list keeps its old text.
+extern const char ListRefusedNotice[];
 
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();

@@ -18,6 +18,7 @@
 #include "runtime/array.h"
 #include "runtime/screen.h"
 #include "support/clipboard_contents.h"
+#include "support/edit_view.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 #include "support/window_texts.h"
@@ -213,6 +214,128 @@ TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
             EXPECT_EQ(names.size(), static_cast<size_t>(c.names));
         }
     }
+}
+
+// A count beyond what the list can hold: the notice at once, nothing drawn, the list as it was.
+TEST_F(MainFormTest, ACountThatCannotFitKeepsTheListAndSaysSo)
+{
+    Click(GenerateButton);
+    const std::string before = TextOf(Of(NameListBox));
+    for (const char* count : {"2147483647", "99999999999"}) {
+        SCOPED_TRACE(count);
+        Type(CountBox, count);
+        FatalCapture capture;
+        const DWORD started = GetTickCount();
+        Click(GenerateButton);
+        EXPECT_LT(GetTickCount() - started, 500u) << "nothing is drawn";
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_EQ(capture.boxes()[0].text.rfind(Gbk(u8"姓名列表会太长啦，这次最多还能起 "), 0), 0u);
+        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+        EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+        EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
+    }
+}
+
+// A list box that refuses the batch (its limit lowered for real) keeps its text, and says so.
+TEST_F(MainFormTest, ARefusedBatchKeepsTheListAndSaysSo)
+{
+    Click(GenerateButton);
+    const std::string before = TextOf(Of(NameListBox));
+    SendMessageA(Of(NameListBox), EM_SETLIMITTEXT, before.size() + 10, 0);
+    FatalCapture capture;
+    Click(GenerateButton);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表放不下这批姓名啦，列表保持原样。"));
+    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+    EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
+}
+
+// Each batch is seen from its first line; clearing shows the header at the top.
+TEST_F(MainFormTest, TheNewBatchIsInViewAndClearingShowsTheHeader)
+{
+    HWND list = Of(NameListBox);
+    Type(CountBox, "100");
+    Click(GenerateButton);
+    EXPECT_EQ(FirstVisibleLineOf(list), 1);
+    Type(CountBox, "20");
+    Click(GenerateButton);
+    EXPECT_LE(FirstVisibleLineOf(list), 101);
+    EXPECT_GE(LastVisibleLineOf(list), 120);
+    Type(CountBox, "100");
+    Click(GenerateButton);
+    EXPECT_EQ(FirstVisibleLineOf(list), 121);
+    Click(ClearButton);
+    EXPECT_EQ(FirstVisibleLineOf(list), 0);
+}
+
+std::vector<std::string> titlesSeen;
+void CALLBACK RecordTitle(HWND window, UINT, UINT_PTR, DWORD)
+{
+    char title[128] = {};
+    GetWindowTextA(window, title, sizeof title);
+    if (titlesSeen.empty() || titlesSeen.back() != title) titlesSeen.push_back(title);
+}
+
+// A long batch shows its progress in the title and gives the title back; Esc stops it after
+// whole names; the next press works as ever.
+TEST_F(MainFormTest, ALongBatchShowsProgressInTheTitleAndEscStopsIt)
+{
+    titlesSeen.clear();
+    const UINT_PTR timer = SetTimer(Main(), 1, 100, &RecordTitle);
+    Type(CountBox, "150000");
+    PostMessageA(Of(CountBox), WM_KEYDOWN, VK_ESCAPE, 0);
+    Click(GenerateButton);
+    KillTimer(Main(), timer);
+    EXPECT_EQ(TextOf(Main()), Gbk(u8"Tovira --  专业起名工具")) << "the title is back";
+    ASSERT_FALSE(titlesSeen.empty());
+    const std::string progress = Gbk(u8"正在添加姓名… ");
+    EXPECT_EQ(titlesSeen[0].rfind(progress, 0), 0u) << Utf8(titlesSeen[0]);
+    EXPECT_EQ(titlesSeen[0].back(), '%');
+    const std::vector<std::string> stopped = LinesAfterHeader(TextOf(Of(NameListBox)));
+    EXPECT_GT(stopped.size(), 0u);
+    EXPECT_LT(stopped.size(), 150000u);
+    for (size_t i = 0; i < stopped.size(); i += 997) ExpectName(stopped[i], MaleGivenChars, "");
+    ExpectName(stopped.back(), MaleGivenChars, "");
+
+    Type(CountBox, "20");
+    Click(GenerateButton);
+    EXPECT_EQ(LinesAfterHeader(TextOf(Of(NameListBox))).size(), stopped.size() + 20);
+}
+
+// The tab order is the on-screen order, the list last, one stop for the radio group (the checked
+// button); Enter presses the focused push button, or else makes names.
+TEST_F(MainFormTest, TabGoesThroughTheControlsInScreenOrder)
+{
+    auto order = [&] {
+        std::vector<const ControlObject*> stops;
+        HWND at = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            at = GetNextDlgTabItem(Main(), at, FALSE);
+            const std::vector<const ControlObject*> controls = {SurnameBox,   MaleRadio,      FemaleRadio,
+                                                                CountBox,     ClearButton,    GenerateButton,
+                                                                CopyButton,   ExitButton,     NameListBox};
+            for (const ControlObject* object : controls)
+                if (Of(object) == at) stops.push_back(object);
+            if (stops.size() > 1 && stops.back() == stops.front()) break;
+        }
+        return stops;
+    };
+    const std::vector<const ControlObject*> male = {SurnameBox, MaleRadio, CountBox, ClearButton, GenerateButton,
+                                                    CopyButton, ExitButton, NameListBox, SurnameBox};
+    EXPECT_EQ(order(), male);
+    Click(FemaleRadio);
+    const std::vector<const ControlObject*> female = {SurnameBox, FemaleRadio, CountBox, ClearButton, GenerateButton,
+                                                      CopyButton, ExitButton, NameListBox, SurnameBox};
+    EXPECT_EQ(order(), female);
+    EXPECT_EQ(GetNextDlgGroupItem(Main(), Of(FemaleRadio), FALSE), Of(MaleRadio)) << "arrows stay in the group";
+    EXPECT_EQ(GetNextDlgGroupItem(Main(), Of(MaleRadio), TRUE), Of(FemaleRadio));
+
+    SetFocus(Of(CountBox));
+    EXPECT_EQ(LOWORD(SendMessageA(Main(), DM_GETDEFID, 0, 0)), GenerateButton->id);
+    EXPECT_EQ(HIWORD(SendMessageA(Main(), DM_GETDEFID, 0, 0)), DC_HASDEFID);
+    SetFocus(Of(ClearButton));
+    EXPECT_EQ(LOWORD(SendMessageA(Main(), DM_GETDEFID, 0, 0)), ClearButton->id);
 }
 
 TEST_F(MainFormTest, ClearThenCopyPutsExactlyTheHeaderOnTheClipboard)

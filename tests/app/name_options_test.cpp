@@ -13,7 +13,7 @@
 #include "app/form_objects.h"
 #include "app/main_form.h"
 #include "built_form.h"
-#include "gui/message_routing.h"
+#include "gui/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 

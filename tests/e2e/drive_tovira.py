@@ -25,6 +25,7 @@ COPY_NOTICE = "姓名列表已经复制到剪辑板。"
 OPTIONS_KEY = "HKCU\\Software\\Tovira"
 # The system menu's items of the two name options, and GetMenuState's check mark.
 SHOW_PINYIN, UNIQUE_NAMES, MF_CHECKED = 0x1000, 0x1010, 0x8
+PROGRESS = "正在添加姓名… "
 
 # Control ids follow the creation order; the main window holds id 1.
 LIST, SURNAME_LABEL, SURNAME, MALE, FEMALE, COUNT_LABEL, COUNT = 2, 3, 4, 5, 6, 7, 8
@@ -158,6 +159,15 @@ class Probe:
     def idle(self):
         return self.ask("idle") == ["idle", "1"]
 
+    def focus(self):
+        answer = self.ask("focus")
+        return int(answer[1]) if answer[0] == "focus" else None
+
+    def view(self, ident):
+        answer = self.ask(f"view {ident}")
+        check(answer[0] == "view", f"control {ident} is gone")
+        return int(answer[1]), int(answer[2])
+
     def alive(self, hwnd):
         return self.ask(f"alive {hwnd}") == ["alive", "1"]
 
@@ -209,11 +219,17 @@ class User:
 
     def choose_from_window_menu(self, ident_inside, key):
         """Opens the window menu with alt+space and picks an item by its access key."""
-        x, y = self.centre(ident_inside)
-        xdotool("mousemove", "--sync", str(x), str(y))
+        self.point_at(ident_inside)
         xdotool("key", "alt+space")
         time.sleep(0.3)
         xdotool("key", key)
+
+    def point_at(self, ident):
+        x, y = self.centre(ident)
+        xdotool("mousemove", "--sync", str(x), str(y))
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "60", *keys)
 
     def close_window(self, ident_inside):
         x, y = self.centre(ident_inside)
@@ -453,11 +469,160 @@ def scenario_options_persist(session, tables):
     session.expect_ended("alt+F4")
 
 
+def scenario_list_in_view(session, tables):
+    """Each new batch is seen from its first line (the header is line 0); clearing shows the header."""
+    user, probe = session.user, session.probe
+    user.replace_text(COUNT, "100")
+    user.click(GENERATE)
+    session.wait_for_names(100)
+    first, _ = probe.view(LIST)
+    check(first == 1, f"after 100 names the first line shown is {first}, not 1")
+    user.replace_text(COUNT, "20")
+    user.click(GENERATE)
+    session.wait_for_names(120)
+    first, last = probe.view(LIST)
+    check(first <= 101 and last >= 120, f"after 20 more, lines {first}-{last} are shown, not all of 101-120")
+    user.replace_text(COUNT, "100")
+    user.click(GENERATE)
+    session.wait_for_names(220)
+    first, _ = probe.view(LIST)
+    check(first == 121, f"after 100 more the first line shown is {first}, not 121")
+    user.click(CLEAR)
+    wait_for("the cleared list", lambda: probe.text(LIST) == HEADER)
+    check(probe.view(LIST)[0] == 0, "the cleared list does not show its header at the top")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
+def wait_for_progress(probe):
+    return wait_for("the progress in the title",
+                    lambda: (lambda w: w and w["title"].startswith(PROGRESS) and w["title"].endswith("%"))(
+                        probe.main_window()), timeout=30, interval=0.1)
+
+
+def scenario_long_batch(session, tables):
+    """A long batch shows its progress in the title; clicks meanwhile are ignored; Esc stops it after
+    whole names; the next press works; a close during a long batch ends the program as usual."""
+    male, female, surnames = tables
+    user, probe = session.user, session.probe
+    user.replace_text(COUNT, "300000")
+    user.click(GENERATE)
+    wait_for_progress(probe)
+    user.click(CLEAR)  # ignored while the batch goes in
+    user.point_at(COUNT_LABEL)
+    user.key("Escape")
+    wait_for("the title back", lambda: probe.main_window()["title"] == TITLE, timeout=60, interval=0.2)
+    names = session.list_names()
+    check(0 < len(names) < 300000, f"{len(names)} names after Esc")
+    for name in names[::997] + names[-1:]:
+        expect_name(name, male, surnames)
+    user.replace_text(COUNT, "20")
+    user.click(GENERATE)
+    more = session.wait_for_names(len(names) + 20)
+    check(more[:len(names)] == names, "the stopped batch stays in place")
+
+    user.replace_text(COUNT, "300000")
+    user.click(GENERATE)
+    wait_for_progress(probe)
+    user.close_window(COUNT_LABEL)
+    session.expect_ended("alt+F4 during a long batch")
+
+
+def scenario_keyboard(session, tables):
+    """Tab and Shift+Tab in on-screen order, arrows in the radio group, Enter and Space."""
+    male, female, surnames = tables
+    user, probe = session.user, session.probe
+    user.point_at(COUNT_LABEL)
+
+    def expect_focus(ident, after):
+        wait_for(f"the focus on control {ident} after {after}", lambda: probe.focus() == ident, timeout=5)
+
+    order = [SURNAME, MALE, COUNT, CLEAR, GENERATE, COPY, EXIT, LIST, SURNAME]
+    for ident in order:
+        user.key("Tab")
+        expect_focus(ident, "Tab")
+    for ident in reversed(order[:-1]):
+        user.key("shift+Tab")
+        expect_focus(ident, "shift+Tab")
+    for _ in order[:-1]:
+        user.key("shift+Tab")
+    expect_focus(SURNAME, "a round of shift+Tab")
+
+    # The radio group: one tab stop, the arrows move the check within it.
+    user.key("Tab")
+    expect_focus(MALE, "Tab")
+    user.key("Down")
+    expect_focus(FEMALE, "Down")
+    controls = probe.controls()
+    check(controls[FEMALE]["check"] == 1 and controls[MALE]["check"] == 0, "Down checks female")
+    user.key("Down")
+    expect_focus(MALE, "Down at the end of the group")
+    user.key("Up")
+    expect_focus(FEMALE, "Up")
+    user.key("Tab")
+    expect_focus(COUNT, "Tab out of the group")
+    user.key("shift+Tab")
+    expect_focus(FEMALE, "shift+Tab into the group: the checked button")
+
+    # A box reached by Tab has its text selected: typing replaces it; Enter makes names.
+    user.key("Tab")
+    expect_focus(COUNT, "Tab")
+    xdotool("type", "--delay", "30", "7")
+    wait_for("the count 7", lambda: probe.text(COUNT) == "7", timeout=5)
+    user.key("Return")
+    for name in session.wait_for_names(7):
+        expect_name(name, female, surnames)
+    user.key("shift+Tab", "shift+Tab")
+    expect_focus(SURNAME, "shift+Tab twice")
+    xdotool("type", "--delay", "30", "Q")
+    wait_for("the surname Q", lambda: probe.text(SURNAME) == "Q", timeout=5)
+    user.key("Return")
+    for name in session.wait_for_names(14)[7:]:
+        expect_name(name, female, surnames, surname="Q")
+
+    # Space and Enter on a focused button press it.
+    user.key("Tab", "Tab", "Tab")
+    expect_focus(CLEAR, "Tab three times")
+    user.key("space")
+    wait_for("the list cleared by Space", lambda: probe.text(LIST) == HEADER)
+    user.key("Tab")
+    expect_focus(GENERATE, "Tab")
+    user.key("Return")
+    session.wait_for_names(7)
+    user.key("Tab")
+    expect_focus(COPY, "Tab")
+    user.key("Return")
+    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "Enter on 复制文本")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+
+    # Enter in the list starts a new line there.
+    user.point_at(COUNT_LABEL)
+    user.key("Tab", "Tab")
+    expect_focus(LIST, "Tab twice")
+    before = probe.text(LIST)
+    user.key("ctrl+End", "Return")
+    wait_for("a new line in the list", lambda: probe.text(LIST) == before + "\r\n", timeout=5)
+    # Esc is no command: the window is no dialog box to cancel.
+    user.key("Escape")
+    time.sleep(0.5)
+    check(probe.alive(session.window["hwnd"]) and session.program.poll() is None, "Esc in the list closed the program")
+    check(probe.text(LIST) == before + "\r\n", "Esc changed the list")
+    user.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    expect_focus(COUNT, "shift+Tab five times")
+    user.key("alt+F4")
+    session.expect_ended("alt+F4 in the count box")
+
+
 SCENARIOS = {
     "start-and-close": scenario_start_and_close,
     "generate": scenario_generate,
     "clear-and-copy": scenario_clear_and_copy,
     "options-persist": scenario_options_persist,
+    "list-in-view": scenario_list_in_view,
+    "long-batch": scenario_long_batch,
+    "keyboard": scenario_keyboard,
 }
 
 

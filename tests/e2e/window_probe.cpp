@@ -13,6 +13,9 @@
 //   menu COMMAND         -> "menu STATE": GetMenuState (decimal; MF_CHECKED is 8) of the item
 //                           COMMAND in the main window's system menu, or "none"
 //   idle                 -> "idle 1" once the main window's process waits for input, else "idle 0"
+//   focus                -> "focus ID" for the control of the main window that has the keyboard focus,
+//                           "focus 0" for the main window itself, or "none"
+//   view ID              -> "view FIRST LAST": the first line and the last whole line the edit box ID shows
 #include <windows.h>
 
 #include <cstdio>
@@ -216,6 +219,31 @@ void Answer(const std::string& command, const std::string& argument)
         bool idle = process && WaitForInputIdle(process, 10000) == 0;
         if (process) CloseHandle(process);
         return Reply(idle ? "idle 1" : "idle 0");
+    }
+    if (command == "focus") {
+        HWND window = MainWindow();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus)
+            return Reply("none");
+        char line[32];
+        wsprintfA(line, "focus %d", info.hwndFocus == window ? 0 : GetDlgCtrlID(info.hwndFocus));
+        return Reply(line);
+    }
+    if (command == "view") {
+        HWND window = MainWindow();
+        HWND box = window ? GetDlgItem(window, std::atoi(argument.c_str())) : nullptr;
+        if (!box) return Reply("none");
+        auto first = static_cast<int>(SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+        auto top = [box](int line) {
+            return static_cast<short>(HIWORD(SendMessageA(box, EM_POSFROMCHAR, SendMessageA(box, EM_LINEINDEX, line, 0), 0)));
+        };
+        const int height = top(first + 1) - top(first);
+        RECT client{};
+        GetClientRect(box, &client);
+        char line[64];
+        wsprintfA(line, "view %d %d", first, height > 0 ? first + (client.bottom - top(first)) / height - 1 : first);
+        return Reply(line);
     }
     if (command == "alive") {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));

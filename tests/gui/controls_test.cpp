@@ -11,7 +11,9 @@
 #include "gui/radio_button.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
+#include "support/edit_view.h"
 #include "support/gbk.h"
+#include "support/name_lines.h"
 
 namespace {
 
@@ -277,28 +279,81 @@ TEST_F(ControlsTest, SetReadOnlyOnlyForOne)
     }
 }
 
-TEST_F(ControlsTest, AppendTextKeepsOrderAndRewritesTheWholeText)
+// After an append the box holds its old text followed by the addition, byte for byte.
+TEST_F(ControlsTest, AppendTextPutsTheAdditionAfterTheTextByteForByte)
+{
+    TestObject<EditBox> edit;
+    ASSERT_NE(edit->Create(parent, {}, 5, 5, 215, 305, EditMultiLine), 0);
+    const std::string header = ListHeader();
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string addition;
+    };
+    const Case cases[] = {
+        {"a batch after the header", header, NameLines(20)},
+        {"a batch after 10^4 names", header + NameLines(10000), NameLines(20)},
+        {"names with 欧阳", header + NameLines(3), NameLines(7, {u8"欧阳娜", u8"欧阳明月"})},
+        {"an empty addition", header + NameLines(20), ""},
+        {"onto a text without a line break", Gbk(u8"张伟"), Gbk(u8"强")},
+        {"onto an empty box", "", NameLines(2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowTextA(AsWindow(edit->handle), c.before.c_str());
+        // The caret elsewhere: the addition still goes to the end.
+        SendMessageA(AsWindow(edit->handle), EM_SETSEL, 0, 2);
+        EXPECT_TRUE(edit->AppendText(c.addition.c_str()));
+        EXPECT_TRUE(WindowTextOf(AsWindow(edit->handle)) == c.before + c.addition);
+    }
+}
+
+// Windows limits replaced selections to 32,767 characters unless the limit is raised; Wine's
+// default is 30,000. Every kind of box takes more.
+TEST_F(ControlsTest, AppendTextGoesPastTheDefaultLimitOfEveryKind)
+{
+    for (int32_t kind : {EditSingleLine, EditMultiLine}) {
+        SCOPED_TRACE(kind);
+        TestObject<EditBox> edit;
+        ASSERT_NE(edit->Create(parent, {}, 0, 0, 200, 60, kind), 0);
+        const std::string addition = kind == EditMultiLine ? NameLines(5000) : std::string(40000, 'a');
+        EXPECT_TRUE(edit->AppendText(addition.c_str()));
+        EXPECT_EQ(WindowTextOf(AsWindow(edit->handle)).size(), addition.size());
+    }
+}
+
+// A box that takes only part of an addition (here its limit is lowered for real) keeps its old
+// text, and the append says so.
+TEST_F(ControlsTest, ARefusedAdditionLeavesTheOldText)
 {
     TestObject<EditBox> edit;
     ASSERT_NE(edit->Create(parent, {}, 0, 0, 200, 60, EditMultiLine), 0);
-    const std::string two = Gbk(u8"张伟");
-    const std::string one = Gbk(u8"强");
-    edit->Content(two.c_str());
-    edit->AppendText(one.c_str());
-    EXPECT_EQ(WindowTextOf(AsWindow(edit->handle)), two + one);
+    const std::string before = ListHeader() + NameLines(3);
+    edit->Content(before.c_str());
+    SendMessageA(AsWindow(edit->handle), EM_SETLIMITTEXT, before.size() + 10, 0);
+    EXPECT_FALSE(edit->AppendText(NameLines(20).c_str()));
+    EXPECT_TRUE(WindowTextOf(AsWindow(edit->handle)) == before);
+    EXPECT_TRUE(edit->AppendText(NameLines(1).c_str())) << "what fits still goes in";
+}
 
-    std::string lines;
-    for (int i = 0; i < 40; ++i) lines += "line\r\n";
-    edit->Content(lines.c_str());
-    SendMessageA(AsWindow(edit->handle), EM_LINESCROLL, 0, 30);
-    ASSERT_GT(SendMessageA(AsWindow(edit->handle), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
-    edit->AppendText("end");
-    EXPECT_EQ(WindowTextOf(AsWindow(edit->handle)), lines + "end");
-    EXPECT_EQ(SendMessageA(AsWindow(edit->handle), EM_GETFIRSTVISIBLELINE, 0, 0), 0)
-        << "a rewritten box shows its text from the top";
-
-    edit->AppendText("");
-    EXPECT_EQ(WindowTextOf(AsWindow(edit->handle)), lines + "end");
+// The header is line 0. A batch is seen from its first line; a short one near the end is seen
+// whole, with the end of the list.
+TEST_F(ControlsTest, AnAppendShowsTheAdditionFromItsFirstLine)
+{
+    window->Visible(true);
+    TestObject<EditBox> edit;
+    ASSERT_NE(edit->Create(parent, {}, 5, 5, 215, 305, EditMultiLine), 0);
+    HWND box = AsWindow(edit->handle);
+    edit->Content(ListHeader().c_str());
+    ASSERT_TRUE(edit->AppendText(NameLines(100).c_str()));
+    EXPECT_EQ(FirstVisibleLineOf(box), 1);
+    ASSERT_TRUE(edit->AppendText(NameLines(20).c_str()));
+    EXPECT_LE(FirstVisibleLineOf(box), 101);
+    EXPECT_GE(LastVisibleLineOf(box), 120);
+    ASSERT_TRUE(edit->AppendText(NameLines(100).c_str()));
+    EXPECT_EQ(FirstVisibleLineOf(box), 121);
+    edit->Content(ListHeader().c_str());
+    EXPECT_EQ(FirstVisibleLineOf(box), 0);
 }
 
 TEST_F(ControlsTest, ContentIsTheTextOperation)

@@ -1,6 +1,7 @@
 // The four commands on plain inputs, the copy on the real clipboard.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -162,6 +163,60 @@ TEST_F(GenerateNamesTest, LeavesNoBlockBehindOnceTheBatchIsReleased)
     }
     GenerateNames("0", "", true);
     EXPECT_EQ(LiveHeapBlocks(), before);
+}
+
+struct RoomCase {
+    const char* name;
+    std::string count;
+    const char* surname;
+    bool withReading;
+    uint64_t listLength;
+    uint64_t line;  // the longest line of this batch; 0 when the batch fits or makes no names
+    bool full = false;
+};
+
+// The room is counted in bytes, each name at its longest line (readings included when asked for).
+TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLeft)
+{
+    const uint64_t limit = LargestNameListLength;
+    const uint64_t header = 16;
+    const uint64_t plain = LongestNameLine("", false, true, false);
+    const uint64_t read = LongestNameLine("", false, true, true);
+    const uint64_t typed = LongestNameLine("ABCDEFGH", true, true, false);
+    ASSERT_EQ(plain, 10u);
+    ASSERT_GT(read, plain);
+    const std::string fits = std::to_string((limit - header) / plain);
+    const std::string oneMore = std::to_string((limit - header) / plain + 1);
+    const RoomCase cases[] = {
+        {"twenty names", "20", "", false, header, 0},
+        {"exactly up to the limit", fits, "", false, header, 0},
+        {"one name beyond", oneMore, "", false, header, plain},
+        {"the largest count", "2147483647", "", false, header, plain},
+        {"a count that saturates", "99999999999", "", false, header, plain},
+        {"a long surname counts in full", fits, "ABCDEFGH", false, header, typed},
+        {"readings make each line longer", fits, "", true, header, read},
+        {"a list already full", "1", "", false, limit, plain, true},
+        {"a wrong count is left to the count notice", "abc", "", false, limit, 0},
+        {"zero", "0", "", false, limit, 0},
+        {"a negative count makes no names", "-5", "", false, limit, 0},
+    };
+    for (const RoomCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NameOptions options;
+        options.withReading = c.withReading;
+        OwnedText notice = BatchRoomNotice(c.count.c_str(), c.surname, true, options, c.listLength);
+        if (c.line == 0) {
+            EXPECT_EQ(notice.get(), nullptr);
+            continue;
+        }
+        ASSERT_NE(notice.get(), nullptr);
+        const std::string largest = std::to_string((limit - c.listLength) / c.line);
+        const std::u8string expected =
+            c.full ? u8"姓名列表已经太长啦，请先清除列表。"
+                   : u8"姓名列表会太长啦，这次最多还能起 " +
+                         std::u8string(reinterpret_cast<const char8_t*>(largest.c_str())) + u8" 个姓名。";
+        EXPECT_EQ(std::string(notice.get()), Gbk(expected));
+    }
 }
 
 TEST(ClearNameList, GivesExactlyTheHeaderLine)
