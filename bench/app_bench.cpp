@@ -128,15 +128,37 @@ void CALLBACK AnswerNotice(HWND, UINT, UINT_PTR, DWORD)
     if (HWND box = FindWindowA("#32770", nullptr)) SendMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
+// How often a long append lets the window repaint and see Esc: each call of its progress.
+struct ProgressCadence {
+    int calls = 0;
+    double last = 0;
+    double longestGap = 0;
+} cadence;
+
+void RecordProgress(int32_t)
+{
+    const double now = SecondsNow();
+    cadence.longestGap = std::max(cadence.longestGap, now - cadence.last);
+    cadence.last = now;
+    ++cadence.calls;
+}
+
 // The batch appended in pieces, byte for byte what one piece would give: the header and the
-// batch, nothing else.
-const char* PiecesMatchOnePiece(int count)
+// batch, nothing else; and how often the window came alive on the way.
+std::string PiecesMatchOnePiece(int count)
 {
     NameBatch batch = GenerateNames(std::to_string(count).c_str(), "", true);
     const std::string expected = std::string(NameListHeader) + batch.names.c_str();
     Click(ClearButton);
-    AppendToNameList(batch.names.get());
-    return WindowTextOf(Of(NameListBox)) == expected ? "identical" : "DIFFERENT";
+    cadence = {};
+    cadence.last = SecondsNow();
+    AppendInPieces(*NameListBox, batch.names.get(), &RecordProgress);
+    const double end = SecondsNow();
+    char line[128];
+    std::snprintf(line, sizeof line, "%s; progress %d times, longest wait %.0f ms",
+                  WindowTextOf(Of(NameListBox)) == expected ? "identical" : "DIFFERENT", cadence.calls,
+                  std::max(cadence.longestGap, end - cadence.last) * 1e3);
+    return line;
 }
 
 double ClickSeconds(int count)
@@ -223,31 +245,51 @@ void MeasureTenMillion()
     Click(ClearButton);
 }
 
+// Lets every window paint what it has to before the next measurement starts.
+void Settle()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
 void MeasureClicks()
 {
+    // The machine's speed drifts by a fifth within a minute: each click is paired with its floor
+    // measured right after it, and the medians of several pairs are printed.
     const int counts[] = {10000, 100000, 1000000};
+    const int rounds[] = {7, 5, 3};
     double seconds[3] = {};
     std::printf("%10s %12s %12s %10s %12s  %s\n", "names", "click ms", "floor ms", "ratio", "click us/line",
                 "pieces vs one piece");
     for (int i = 0; i < 3; ++i) {
-        Click(ClearButton);
-        SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
-        double started = SecondsNow();
-        Click(GenerateButton);
-        double click = SecondsNow() - started;
-        std::string list = WindowTextOf(Of(NameListBox));
-        int names = CountLines(list) - 1;
+        std::vector<double> clicks, floors, ratios;
+        bool rightCount = true;
+        for (int round = 0; round < rounds[i]; ++round) {
+            Click(ClearButton);
+            SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
+            Settle();
+            double started = SecondsNow();
+            Click(GenerateButton);
+            const double click = SecondsNow() - started;
+            std::string list = WindowTextOf(Of(NameListBox));
+            rightCount = rightCount && CountLines(list) - 1 == counts[i];
 
-        // The floor: the edit control given the very same text in one SetWindowTextA.
-        SetWindowTextA(Of(NameListBox), NameListHeader);
-        started = SecondsNow();
-        SetWindowTextA(Of(NameListBox), list.c_str());
-        double floor = SecondsNow() - started;
-
+            // The floor: the edit control given the very same text in one SetWindowTextA.
+            SetWindowTextA(Of(NameListBox), NameListHeader);
+            Settle();
+            started = SecondsNow();
+            SetWindowTextA(Of(NameListBox), list.c_str());
+            const double floor = SecondsNow() - started;
+            clicks.push_back(click);
+            floors.push_back(floor);
+            ratios.push_back(click / floor);
+        }
+        const double click = Median(clicks);
         seconds[i] = click;
-        const char* identity = counts[i] >= 100000 ? PiecesMatchOnePiece(counts[i]) : "(tested)";
-        std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, floor * 1e3, click / floor,
-                    click * 1e6 / counts[i], identity, names == counts[i] ? "" : "   (WRONG NUMBER OF NAMES)");
+        const std::string identity = counts[i] >= 100000 ? PiecesMatchOnePiece(counts[i]) : "(tested)";
+        std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, Median(floors) * 1e3,
+                    Median(ratios), click * 1e6 / counts[i], identity.c_str(),
+                    rightCount ? "" : "   (WRONG NUMBER OF NAMES)");
     }
     std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n\n", seconds[2] / seconds[1]);
 
@@ -275,13 +317,15 @@ void MeasureClicks()
 
 }  // namespace
 
-int main()
+// "app_bench clicks" measures the clicks against the floor only.
+int main(int argc, char** argv)
 {
-    MeasureStartUp();
+    const bool clicksOnly = argc > 1 && std::string(argv[1]) == "clicks";
+    if (!clicksOnly) MeasureStartUp();
     BuildForm();
-    MeasureShortBatchOnLongList();
+    if (!clicksOnly) MeasureShortBatchOnLongList();
     MeasureClicks();
-    MeasureTenMillion();
+    if (!clicksOnly) MeasureTenMillion();
     DestroyWindow(AsWindow(MainWindow->handle));
     return 0;
 }

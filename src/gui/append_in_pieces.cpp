@@ -16,12 +16,28 @@ namespace {
 // An append that has run this long shows progress and can be stopped.
 constexpr DWORD ProgressAfterMs = 500;
 
-// The first piece: a short batch goes in as one piece, as one EditBox.AppendText. Each later
-// piece is as long as all the pieces before it, so a batch of n bytes takes about log2 of
-// n / FirstPieceBytes pieces. Under Wine each replace costs more the longer the text it goes
-// into, beyond its own length: many pieces cost far more than few (measured on 10^6 lines, 5
-// pieces 1.08 times one SetWindowTextA of the whole text, 10 pieces 1.6 times).
-constexpr uint32_t FirstPieceBytes = 1u << 18;
+// The first piece: a short batch goes in as one piece, as one EditBox.AppendText. Later pieces
+// are sized from the time the last one took, so that each takes about PieceMs and the window
+// repaints and sees Esc that often. But under Wine each replace also walks the box's whole text
+// several times (measured: about 0.17 s a piece at 10^6 lines), so no piece is shorter than a
+// quarter of the text already in the box: the pieces' cost beyond their own lines stays a small
+// part of the whole (about five walks of the final text), and the last one is a fifth of a batch
+// onto an empty list.
+constexpr uint32_t FirstPieceBytes = 1u << 17;
+constexpr uint32_t SmallestPieceBytes = 1u << 14;
+constexpr uint32_t LargestPieceBytes = 1u << 24;
+constexpr DWORD PieceMs = 400;
+
+// The size of the next piece after one of size bytes took elapsedMs, onto a box that holds
+// boxBytes now (the tick count's steps are coarse, so a piece that seemed to take no time only
+// grows fourfold).
+uint32_t NextPieceBytes(uint32_t size, DWORD elapsedMs, uint32_t boxBytes)
+{
+    const uint64_t timed =
+        std::min<uint64_t>(uint64_t(size) * PieceMs / std::max<DWORD>(elapsedMs, 1), uint64_t(size) * 4);
+    return static_cast<uint32_t>(
+        std::clamp<uint64_t>(std::max<uint64_t>(timed, boxBytes / 4), SmallestPieceBytes, LargestPieceBytes));
+}
 
 // The end of the piece that starts at offset and takes about size bytes: just after the line
 // break at or beyond offset + size, or the end of the text. A "\n" is never part of a GBK
@@ -40,6 +56,10 @@ public:
     explicit RedrawPause(HWND box) : box_(box) { SendMessageA(box_, WM_SETREDRAW, FALSE, 0); }
     RedrawPause(const RedrawPause&) = delete;
     RedrawPause& operator=(const RedrawPause&) = delete;
+    // Before each pump. Wine's edit control is sent WM_PAINT for what a replace invalidated even
+    // with redraw off, and each such paint walks the whole text (measured: 0.25 s at 2 x 10^5
+    // lines); with its update region validated no WM_PAINT comes for it.
+    void HoldBack() const { ValidateRect(box_, nullptr); }
     ~RedrawPause()
     {
         SendMessageA(box_, WM_SETREDRAW, TRUE, 0);
@@ -79,6 +99,7 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
     uint32_t done = 0;
     uint32_t pieceBytes = FirstPieceBytes;
     while (done < length) {
+        const DWORD pieceStarted = GetTickCount();
         const uint32_t end = PieceEnd(text, length, done, pieceBytes);
         const auto size = static_cast<int32_t>(end - done);
         bool inserted;
@@ -93,7 +114,7 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
         bytes += size;
         done = end;
         const int32_t caret = CaretPosition(window);
-        pieceBytes = std::max(FirstPieceBytes, done);
+        pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted, static_cast<uint32_t>(bytes));
         if (done == length) break;
 
         if (!work && GetTickCount() - started >= ProgressAfterMs) {
@@ -102,11 +123,17 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
         }
         if (work) {
             if (progress) progress(static_cast<int32_t>(uint64_t(done) * 100 / length));
+            pause->HoldBack();
             if (!work->KeepResponsive()) break;
             // Nothing in the pump should move the caret; should anything have, back to the end.
             if (CaretPosition(window) != caret) bytes = MoveCaretToEnd(window).bytes;
         }
     }
     ShowLineAtTop(window, start.line);
+    // The work's last pump with the box still held back; then the box repaints once, from the
+    // message loop, as after one SetWindowTextA.
+    if (pause) pause->HoldBack();
+    work.reset();
+    pause.reset();
     return done == length ? AppendOutcome::Whole : AppendOutcome::Stopped;
 }
