@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "bench_clock.h"
 #include "namegen/name_list_commands.h"
@@ -44,6 +46,23 @@ double BestSeconds(int runs, Run run)
         double start = SecondsNow();
         run();
         best = std::min(best, SecondsNow() - start);
+    }
+    return best;
+}
+
+// The best of several runs of each of a few things, run by turns: the machine's speed drifts
+// over seconds, and taking turns lets a slow spell slow them all alike.
+std::vector<double> BestSecondsByTurns(int runs, std::initializer_list<std::function<void()>> things)
+{
+    std::vector<double> best(things.size(), 1e30);
+    for (int i = 0; i < runs; ++i) {
+        size_t at = 0;
+        for (const std::function<void()>& thing : things) {
+            double start = SecondsNow();
+            thing();
+            best[at] = std::min(best[at], SecondsNow() - start);
+            ++at;
+        }
     }
     return best;
 }
@@ -108,8 +127,9 @@ int main()
     double seconds100k = 0;
     double seconds1m = 0;
     for (const Size& size : sizes) {
-        double generate = BestSeconds(size.runs, [&] { Generate(size.text); });
-        double draws = BestSeconds(size.runs, [&] { BareDraws(size.count); });
+        const std::vector<double> best =
+            BestSecondsByTurns(size.runs, {[&] { Generate(size.text); }, [&] { BareDraws(size.count); }});
+        const double generate = best[0], draws = best[1];
         std::printf("%10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n", long(size.count), generate * 1e3,
                     size.count / generate, draws * 1e3, size.count / draws, generate / draws);
         if (size.count == 100000) seconds100k = generate;
@@ -122,10 +142,10 @@ int main()
     std::printf("\n%10s %12s %12s %14s %12s %10s %12s\n", "names", "plain ms", "pinyin ms", "pinyin names/s",
                 "unique ms", "x plain", "both ms");
     for (const Size& size : sizes) {
-        double plain = BestSeconds(size.runs, [&] { Generate(size.text); });
-        double withReading = BestSeconds(size.runs, [&] { Generate(size.text, reading); });
-        double noRepeats = BestSeconds(size.runs, [&] { Generate(size.text, unique); });
-        double withBoth = BestSeconds(size.runs, [&] { Generate(size.text, both); });
+        const std::vector<double> best =
+            BestSecondsByTurns(size.runs, {[&] { Generate(size.text); }, [&] { Generate(size.text, reading); },
+                                           [&] { Generate(size.text, unique); }, [&] { Generate(size.text, both); }});
+        const double plain = best[0], withReading = best[1], noRepeats = best[2], withBoth = best[3];
         std::printf("%10ld %12.3f %12.3f %14.0f %12.3f %10.2f %12.3f\n", long(size.count), plain * 1e3,
                     withReading * 1e3, size.count / withReading, noRepeats * 1e3, noRepeats / plain, withBoth * 1e3);
     }

@@ -114,7 +114,8 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
         bytes += size;
         done = end;
         const int32_t caret = CaretPosition(window);
-        pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted, static_cast<uint32_t>(bytes));
+        pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted,
+                                    static_cast<uint32_t>(bytes));
         if (done == length) break;
 
         if (!work && GetTickCount() - started >= ProgressAfterMs) {

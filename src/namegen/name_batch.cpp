@@ -102,27 +102,40 @@ DrawnName DrawName(const BatchTables& tables)
     return {surname, first, second};
 }
 
-// With both options off: the draws and the copies, nothing else. The tables' entries and the
-// draws' reciprocals are held locally, where the compiler keeps them in registers.
+// With both options off: the draws and the copies, nothing else. The draws of a run of names
+// come first and their copies after, so the copies do not stand between one counter reading and
+// the next (measured under Wine: 1.75 times the bare draws when each name was copied as soon as
+// drawn, 1.2 times so). Room is taken for the whole run at once, which keeps the write position
+// in a register.
 void MakePlainNames(const BatchTables& tables, BatchText& batch, int32_t count)
 {
+    constexpr int32_t namesPerRun = 64;
     const ResolvedEntry* surnames = &tables.surnames[0];
     const ResolvedEntry* given = &tables.given[0];
     const PositionDraw surnameDraw = tables.surnameDraw;
     const PositionDraw givenDraw = tables.givenDraw;
     const bool drawn = !tables.surnameGiven;
-    const uint32_t room = tables.LongestLine() + Piece<16>::slack;
-    for (int32_t made = 0; made < count; ++made) {
-        const ResolvedEntry& surname = surnames[drawn ? surnameDraw.Next() : 0];
-        const ResolvedEntry& first = given[givenDraw.Next()];
-        const ResolvedEntry& second = given[givenDraw.Next()];
-        char* start = batch.Room(room);
-        char* at = surname.text.WriteAt(start);
-        at = first.text.WriteAt(at);
-        at = second.text.WriteAt(at);
-        at[0] = '\r';
-        at[1] = '\n';
-        batch.Commit(static_cast<uint32_t>(at + 2 - start));
+    const uint32_t line = tables.LongestLine();
+    uint16_t positions[namesPerRun][3];
+    for (int32_t made = 0; made < count;) {
+        const int32_t names = std::min(count - made, namesPerRun);
+        for (int32_t i = 0; i < names; ++i) {
+            positions[i][0] = static_cast<uint16_t>(drawn ? surnameDraw.Next() : 0);
+            positions[i][1] = static_cast<uint16_t>(givenDraw.Next());
+            positions[i][2] = static_cast<uint16_t>(givenDraw.Next());
+        }
+        char* const start = batch.Room(line * uint32_t(names) + Piece<16>::slack);
+        char* at = start;
+        for (int32_t i = 0; i < names; ++i) {
+            at = surnames[positions[i][0]].text.WriteAt(at);
+            at = given[positions[i][1]].text.WriteAt(at);
+            at = given[positions[i][2]].text.WriteAt(at);
+            at[0] = '\r';
+            at[1] = '\n';
+            at += 2;
+        }
+        batch.Commit(static_cast<uint32_t>(at - start));
+        made += names;
     }
 }
 

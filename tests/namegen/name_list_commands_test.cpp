@@ -131,7 +131,8 @@ TEST_F(GenerateNamesTest, TheBatchIsByteForByteTheJoinedNames)
         const char8_t* surname;
         bool isMale;
     };
-    static const Case cases[] = {{u8"", true}, {u8"", false}, {u8"李", false}, {u8"欧阳", true}};
+    static const Case cases[] = {{u8"", true}, {u8"", false}, {u8"李", false}, {u8"欧阳", true},
+                                  {u8"Montgomery-Fitzgerald", true}};  // longer than a padded piece
     constexpr int count = 3000;
     std::vector<uint32_t> sequence(3 * count);
     uint32_t x = 12345;
