@@ -223,9 +223,10 @@ SIZE_T LargestFreeBlock()
 
 // Ten million names in one click: the time, and the memory the batch, the list box's copy and
 // the copies on the way take at their peak.
-void MeasureTenMillion()
+void MeasureTenMillion(const char* surname)
 {
     Click(ClearButton);
+    SetWindowTextA(Of(SurnameBox), surname);
     PROCESS_MEMORY_COUNTERS before{};
     GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
     const SIZE_T freeBefore = LargestFreeBlock();
@@ -234,8 +235,8 @@ void MeasureTenMillion()
     GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
     HWND list = Of(NameListBox);
     const LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
-    std::printf("10^7 names in one click: %.1f s, %ld lines, list %.1f MB\n", seconds, static_cast<long>(lines),
-                Megabytes(static_cast<SIZE_T>(GetWindowTextLengthA(list))));
+    std::printf("10^7 names%s in one click: %.1f s, %ld lines, list %.1f MB\n", *surname ? " of a typed surname" : "",
+                seconds, static_cast<long>(lines), Megabytes(static_cast<SIZE_T>(GetWindowTextLengthA(list))));
     std::printf("  peak private memory %.1f MB -> %.1f MB (+%.1f MB), peak working set %.1f MB -> %.1f MB\n",
                 Megabytes(before.PeakPagefileUsage), Megabytes(after.PeakPagefileUsage),
                 Megabytes(after.PeakPagefileUsage - before.PeakPagefileUsage), Megabytes(before.PeakWorkingSetSize),
@@ -243,6 +244,7 @@ void MeasureTenMillion()
     std::printf("  largest free address block %.1f MB before, %.1f MB with the list\n", Megabytes(freeBefore),
                 Megabytes(LargestFreeBlock()));
     Click(ClearButton);
+    SetWindowTextA(Of(SurnameBox), "");
 }
 
 // Lets every window paint what it has to before the next measurement starts.
@@ -317,15 +319,24 @@ void MeasureClicks()
 
 }  // namespace
 
-// "app_bench clicks" measures the clicks against the floor only.
+// "app_bench clicks" measures the clicks against the floor only; "app_bench longest" only ten
+// million names of a two-character surname typed in, 10 bytes a line, the longest lines a count
+// within the list's limit can ask for (on its own, so that the peaks are its own).
 int main(int argc, char** argv)
 {
-    const bool clicksOnly = argc > 1 && std::string(argv[1]) == "clicks";
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "longest") {
+        BuildForm();
+        MeasureTenMillion("\xC5\xB7\xD1\xF4");  // 欧阳
+        DestroyWindow(AsWindow(MainWindow->handle));
+        return 0;
+    }
+    const bool clicksOnly = mode == "clicks";
     if (!clicksOnly) MeasureStartUp();
     BuildForm();
     if (!clicksOnly) MeasureShortBatchOnLongList();
     MeasureClicks();
-    if (!clicksOnly) MeasureTenMillion();
+    if (!clicksOnly) MeasureTenMillion("");
     DestroyWindow(AsWindow(MainWindow->handle));
     return 0;
 }
