@@ -46,18 +46,26 @@ std::string Unhex(const std::string& hex)
     return out;
 }
 
+// A message to a window of the program, answered within two seconds or not at all (then 0): a
+// program that is busy for a moment must not leave the probe, and the test with it, waiting
+// without end.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &answer)
+               ? static_cast<LRESULT>(answer)
+               : 0;
+}
+
 // For an edit box WM_GETTEXT itself: GetWindowTextA on another process's window gives only
 // the caption the system keeps, never an edit box's content.
 std::string WindowText(HWND window)
 {
     if (lstrcmpiA(ClassNameOf(window).c_str(), "Edit") != 0) return WindowTextOf(window);
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length) || length == 0) return {};
+    const auto length = static_cast<size_t>(Ask(window, WM_GETTEXTLENGTH));
+    if (length == 0) return {};
     std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
-                        &copied);
-    text.resize(copied);
+    text.resize(static_cast<size_t>(Ask(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -76,7 +84,7 @@ BOOL CALLBACK ReportControl(HWND child, LPARAM main)
     RECT r{};
     GetWindowRect(child, &r);
     std::string kind = ClassNameOf(child);
-    LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? SendMessageA(child, BM_GETCHECK, 0, 0) : -1;
+    LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? Ask(child, BM_GETCHECK) : -1;
     char line[512];
     wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(kind).c_str(),
               Hex(WindowText(child)).c_str(), r.left, r.top, r.right, r.bottom,
@@ -105,10 +113,14 @@ std::string ClipboardOwner()
     return program && owner == program ? "owner 1" : "owner 0";
 }
 
-std::string DescribeBox(HWND box)
+// The box's message, or nothing while the box cannot answer yet.
+std::optional<std::string> DescribeBox(HWND box)
 {
     char text[4096] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(GetDlgItem(box, 0xFFFF), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return std::nullopt;
     char head[32];
     wsprintfA(head, "box %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(box)));
     return head + Hex(text);
@@ -205,12 +217,13 @@ void Answer(const std::string& command, const std::string& argument)
     if (command == "box" || command == "dismiss") {
         HWND box = FindWindowA("#32770", Unhex(argument).c_str());
         if (!box) return Reply("none");
-        std::string description = DescribeBox(box);
+        const std::optional<std::string> description = DescribeBox(box);
+        if (!description) return Reply("none");
         if (command == "dismiss") {
             DWORD_PTR answer = 0;
             SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, &answer);
         }
-        return Reply(description);
+        return Reply(*description);
     }
     if (command == "idle") {
         DWORD processId = 0;
@@ -234,9 +247,9 @@ void Answer(const std::string& command, const std::string& argument)
         HWND window = MainWindow();
         HWND box = window ? GetDlgItem(window, std::atoi(argument.c_str())) : nullptr;
         if (!box) return Reply("none");
-        auto first = static_cast<int>(SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+        auto first = static_cast<int>(Ask(box, EM_GETFIRSTVISIBLELINE));
         auto top = [box](int line) {
-            return static_cast<short>(HIWORD(SendMessageA(box, EM_POSFROMCHAR, SendMessageA(box, EM_LINEINDEX, line, 0), 0)));
+            return static_cast<short>(HIWORD(Ask(box, EM_POSFROMCHAR, Ask(box, EM_LINEINDEX, line))));
         };
         const int height = top(first + 1) - top(first);
         RECT client{};
