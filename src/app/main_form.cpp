@@ -21,9 +21,11 @@
 #include "runtime/text.h"
 
 const char MainWindowCaption[] = "Tovira --  专业起名工具";
-const char LongestUsualName[] = "欧阳伟强";
 
 namespace {
+
+// The readings' column starts after it.
+const char LongestUsualName[] = "欧阳伟强";
 
 // Readings after a tab stand in one column after the longest usual name and a blank. Tab stops
 // are in dialog template units: a quarter of the font's average character width as a dialog

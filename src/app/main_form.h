@@ -7,9 +7,6 @@
 // "Tovira --  专业起名工具" (two blanks after the dashes).
 extern const char MainWindowCaption[];
 
-// "欧阳伟强": the readings' column starts after it.
-extern const char LongestUsualName[];
-
 // The icon group of the window and of its class.
 inline constexpr int MainIconResource = 129;
 

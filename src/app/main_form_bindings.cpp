@@ -8,14 +8,6 @@
 #include "app/name_options.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
-#include "runtime/show_message.h"
-#include "runtime/tagged_value.h"
-
-namespace {
-
-void ShowWarning(const char* text) { ShowMessage(TaggedText(text), MB_ICONWARNING, true, "提示", true); }
-
-}  // namespace
 
 void GenerateBinding()
 {
@@ -26,7 +18,7 @@ void GenerateBinding()
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
     if (OwnedText notice = BatchRoomNotice(count.get(), surname.get(), isMale, options, TextLengthOf(*NameListBox));
         notice.get()) {
-        ShowWarning(notice.get());
+        ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
     // The list is read only when its names are to be left out.
@@ -34,16 +26,16 @@ void GenerateBinding()
     if (options.noRepeats) list = NameListBox->Content();
     NameBatch batch = GenerateNames(count.get(), surname.get(), isMale, options, list.get());
     if (batch.notice) {
-        ShowMessage(TaggedText(batch.notice), 64, true, "提示", true);
+        ShowNotice(batch.notice, MB_ICONINFORMATION);
         return;
     }
     switch (AppendToNameList(batch.names.get())) {
     case AppendOutcome::Refused:
-        return ShowWarning(ListRefusedNotice);
+        return ShowNotice(ListRefusedNotice, MB_ICONWARNING);
     case AppendOutcome::Stopped:
         return;  // the user stopped it: not every name left went in, so the count would be wrong
     case AppendOutcome::Whole:
-        if (batch.afterNotice.get()) ShowMessage(TaggedText(batch.afterNotice.c_str()), 64, true, "提示", true);
+        if (batch.afterNotice.get()) ShowNotice(batch.afterNotice.c_str(), MB_ICONINFORMATION);
         return;
     }
 }

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-namespace {
+#include "runtime/text.h"
 
-constexpr UINT GbkCodePage = 936;
+namespace {
 
 // GetModuleFileNameA into a buffer that grows until the whole path fits.
 std::string ModulePath(HMODULE module)

@@ -45,7 +45,7 @@ struct CommonOperations {
     void (*OnGotFocus)(ControlObject& object, Handler handler);                  // 19
     void (*OnLostFocus)(ControlObject& object, Handler handler);                 // 20
     void (*OnKey)(ControlObject& object, Handler handler);                       // 21
-    void (*OnKeyUp)(ControlObject& object, Handler handler);                    // 22
+    void (*OnKeyUp)(ControlObject& object, Handler handler);                     // 22
 };
 
 // Size of one table position; OperationPosition(offsetof(Table, member)) is its position.

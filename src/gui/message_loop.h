@@ -6,7 +6,8 @@
 #include <exception>
 
 // Gets and dispatches messages until the quit message, the main window's navigation keys
-// through HandleDialogKeys, rethrowing after each dispatch what a handler threw; then clears MainWindowHandle and ModuleInstance. The quit message's wParam.
+// through HandleDialogKeys, rethrowing after each dispatch what a handler threw; then clears
+// MainWindowHandle and ModuleInstance. The quit message's wParam.
 int32_t RunMessageLoop();
 
 // No C++ exception may cross a window procedure into the system. The framework's procedures

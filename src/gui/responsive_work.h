@@ -20,7 +20,6 @@ public:
 
     // Handles what is queued; false once the work has been asked to stop.
     bool KeepResponsive();
-    bool StopAsked() const { return stopAsked_; }
     // A close of the window during the work: stop, and close once the work has ended.
     void AskToClose() { closeAsked_ = stopAsked_ = true; }
 

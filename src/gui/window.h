@@ -10,7 +10,6 @@
 #include "gui/created_message.h"
 #include "gui/optional.h"
 
-
 enum ShowState : int32_t {
     ShowNormal = 0,
     ShowCentred = 1,

@@ -25,7 +25,6 @@ const uint64_t LargestNameListLength = 96ull << 20;
 
 namespace {
 
-const char NoticeTitle[] = "提示";
 const char WrongCountNotice[] = "起名数量不对啦，请检查。";
 const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
 const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
@@ -42,8 +41,6 @@ OwnedText TooManyNamesNotice(uint64_t largestCount)
     const std::string text = "姓名列表会太长啦，这次最多还能起 " + std::to_string(largestCount) + " 个姓名。";
     return OwnedText(CopyText(text.c_str()));
 }
-
-void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, NoticeTitle, true); }
 
 // The notice after a batch that used up the new names: how many it made, in the tool's voice.
 OwnedText RanOutNotice(int32_t made)
@@ -83,6 +80,8 @@ OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool i
     if (room < line) return OwnedText(CopyText(ListFullNotice));
     return TooManyNamesNotice(room / line);
 }
+
+void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, "提示", true); }
 
 const char* ClearNameList() { return NameListHeader; }
 

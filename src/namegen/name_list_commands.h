@@ -37,6 +37,9 @@ OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool i
 // The notice when the list box refused a batch that fits: the list keeps its old text.
 extern const char ListRefusedNotice[];
 
+// Shows text in the tool's notice box: title "提示", the icon of style (MB_ICON...), one OK button.
+void ShowNotice(const char* text, int32_t style);
+
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();
 

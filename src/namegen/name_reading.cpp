@@ -53,9 +53,3 @@ std::string SurnameWord(const char* surname, uint32_t length)
     AppendWordReading(word, surname, length);
     return word;
 }
-
-void JoinWord(std::string& word, const std::string& next)
-{
-    if (!word.empty() && OpensWithAoe(next.data(), static_cast<uint32_t>(next.size()))) word += '\'';
-    word += next;
-}

@@ -16,6 +16,3 @@ void AppendWordReading(std::string& word, const char* text, uint32_t length);
 // The reading of a surname as one word: its reading as a surname when it is a built-in
 // surname, else character by character.
 std::string SurnameWord(const char* surname, uint32_t length);
-
-// Appends the second word to the first as one word, with the apostrophe the second needs.
-void JoinWord(std::string& word, const std::string& next);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr UINT GbkCodePage = 936;
 constexpr DWORD ChineseSimplified = 0x0804;
 
 // A message-only window of this process as the clipboard's owner: after OpenClipboard(NULL),

@@ -6,6 +6,9 @@
 
 using TextValue = char*;
 
+// The code page every text of the program is in (GBK).
+inline constexpr unsigned GbkCodePage = 936;
+
 // Byte length; 0 for null.
 int32_t TextLength(const char* text);
 
