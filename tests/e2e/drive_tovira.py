@@ -89,16 +89,18 @@ class Screen:
     """A private Xvfb display, so that no other test moves our pointer or takes our clipboard."""
 
     def __init__(self):
-        for number in range(150, 250):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-                break
-        self.display = f":{number}"
+        # Xvfb picks a free number itself and writes it back once it accepts clients: a search
+        # for a free number races with any other run started at the same moment.
+        read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        check(number, "Xvfb gave no display number")
+        self.display = f":{number}"
         os.environ["DISPLAY"] = self.display
-        wait_for("the X screen", lambda: subprocess.run(
-            ["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
 
     def close(self):
         self.process.terminate()
