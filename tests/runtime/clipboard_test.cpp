@@ -12,6 +12,7 @@
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
 #include "support/gbk.h"
+#include "support/set_clipboard_text.h"
 
 namespace {
 
