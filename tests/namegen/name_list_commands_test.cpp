@@ -18,6 +18,7 @@
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
 #include "support/fatal_capture.h"
+#include "runtime/gbk_wide.h"
 #include "support/gbk.h"
 #include "support/heap_census.h"
 
