@@ -3,13 +3,8 @@
 
 #include <cstdint>
 
+#include "namegen/name_recipe.h"
 #include "runtime/owned_text.h"
-
-// The two options of a press of the generate button; both off by default.
-struct NameOptions {
-    bool withReading = false;  // each line: the name, a tab, its reading
-    bool noRepeats = false;    // only names not in the list yet, none twice
-};
 
 struct BatchResult {
     OwnedText names;     // the lines, each ending in "\r\n"

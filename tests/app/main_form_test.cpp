@@ -22,6 +22,7 @@
 #include "support/clipboard_contents.h"
 #include "support/edit_view.h"
 #include "support/fatal_capture.h"
+#include "runtime/gbk_wide.h"
 #include "support/gbk.h"
 #include "support/window_texts.h"
 
