@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "namegen/name_list_commands.h"
+#include "runtime/gbk_wide.h"
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
 #include "support/fatal_capture.h"

@@ -15,8 +15,6 @@
 #include "namegen/name_list_commands.h"
 #include "runtime/text.h"
 #include "support/address_space_hog.h"
-#include "support/fatal_capture.h"
-#include "runtime/gbk_wide.h"
 #include "support/gbk.h"
 #include "support/heap_census.h"
 
