@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
 #include "app/name_options.h"
@@ -101,6 +102,7 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    InstallCommandGate();
     return true;
 }
 

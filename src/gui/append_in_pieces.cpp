@@ -1,4 +1,4 @@
-// AppendInPieces: the pieces, when progress starts, and what a stop or a refusal leaves.
+// AppendInPieces: the pieces, when progress starts, and what a stop, a change or a refusal leaves.
 #include "gui/append_in_pieces.h"
 
 #include <windows.h>
@@ -7,36 +7,36 @@
 #include <cstring>
 #include <optional>
 
+#include "gui/edit_refusal.h"
 #include "gui/edit_text_end.h"
+#include "gui/piece_pace.h"
 #include "gui/responsive_work.h"
 #include "gui/window_handle.h"
 
 namespace {
 
 // An append that has run this long shows progress and can be stopped.
-constexpr DWORD ProgressAfterMs = 500;
+constexpr double ProgressAfterSeconds = 0.5;
 
-// The first piece: a short batch goes in as one piece, as one EditBox.AppendText. Later pieces
-// are sized from the time the last one took, so that each takes about PieceMs and the window
-// repaints and sees Esc that often. But under Wine each replace also walks the box's whole text
-// several times (measured: about 0.17 s a piece at 10^6 lines), so no piece is shorter than a
-// quarter of the text already in the box: the pieces' cost beyond their own lines stays a small
-// part of the whole (about five walks of the final text), and the last one is a fifth of a batch
-// onto an empty list.
-constexpr uint32_t FirstPieceBytes = 1u << 17;
-constexpr uint32_t SmallestPieceBytes = 1u << 14;
-constexpr uint32_t LargestPieceBytes = 1u << 24;
-constexpr DWORD PieceMs = 400;
-
-// The size of the next piece after one of size bytes took elapsedMs, onto a box that holds
-// boxBytes now (the tick count's steps are coarse, so a piece that seemed to take no time only
-// grows fourfold).
-uint32_t NextPieceBytes(uint32_t size, DWORD elapsedMs, uint32_t boxBytes)
+double SecondsNow()
 {
-    const uint64_t timed =
-        std::min<uint64_t>(uint64_t(size) * PieceMs / std::max<DWORD>(elapsedMs, 1), uint64_t(size) * 4);
-    return static_cast<uint32_t>(
-        std::clamp<uint64_t>(std::max<uint64_t>(timed, boxBytes / 4), SmallestPieceBytes, LargestPieceBytes));
+    static const double frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / frequency;
+}
+
+// Where the box's text ends, in the control's positions, from its last line: cheap on any
+// length of text, unlike the length in bytes.
+int32_t EndPosition(HWND box)
+{
+    const auto lastLine = static_cast<int32_t>(SendMessageA(box, EM_GETLINECOUNT, 0, 0)) - 1;
+    const LRESULT lastLineStart = SendMessageA(box, EM_LINEINDEX, lastLine, 0);
+    return static_cast<int32_t>(lastLineStart + SendMessageA(box, EM_LINELENGTH, lastLineStart, 0));
 }
 
 // The end of the piece that starts at offset and takes about size bytes: just after the line
@@ -94,47 +94,59 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
 
     std::optional<ResponsiveWork> work;
     std::optional<RedrawPause> pause;
-    const DWORD started = GetTickCount();
+    const EditRefusalWatch refusals(window);
+    PiecePace pace;
+    const double started = SecondsNow();
     int32_t bytes = start.bytes;
     uint32_t done = 0;
-    uint32_t pieceBytes = FirstPieceBytes;
+    AppendOutcome outcome = AppendOutcome::Whole;
     while (done < length) {
-        const DWORD pieceStarted = GetTickCount();
-        const uint32_t end = PieceEnd(text, length, done, pieceBytes);
+        const double pieceStarted = SecondsNow();
+        const int32_t pieceStart = CaretPosition(window);
+        const uint32_t end = PieceEnd(text, length, done, pace.NextPieceBytes(static_cast<uint32_t>(bytes)));
         const auto size = static_cast<int32_t>(end - done);
         bool inserted;
         {
             LentPiece piece(text, end);
-            inserted = InsertAtCaret(window, text + done, size, bytes);
+            inserted = InsertAtCaret(window, text + done, size, bytes) && !refusals.refused();
         }
         if (!inserted) {
-            CutBackTo(window, start.position);
-            return AppendOutcome::Refused;
+            // What the box took of the piece goes again: the lines before it stay whole.
+            CutBackTo(window, pieceStart);
+            outcome = done == 0 ? AppendOutcome::Refused : AppendOutcome::RefusedPartway;
+            break;
         }
+        pace.Took(static_cast<uint32_t>(size), static_cast<uint32_t>(bytes), SecondsNow() - pieceStarted);
         bytes += size;
         done = end;
-        const int32_t caret = CaretPosition(window);
-        pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted,
-                                    static_cast<uint32_t>(bytes));
         if (done == length) break;
 
-        if (!work && GetTickCount() - started >= ProgressAfterMs) {
+        if (!work && SecondsNow() - started >= ProgressAfterSeconds) {
             work.emplace(GetAncestor(window, GA_ROOT));
             pause.emplace(window);
         }
         if (work) {
             if (progress) progress(static_cast<int32_t>(uint64_t(done) * 100 / length));
+            const int32_t caret = CaretPosition(window);
             pause->HoldBack();
-            if (!work->KeepResponsive()) break;
-            // Nothing in the pump should move the caret; should anything have, back to the end.
-            if (CaretPosition(window) != caret) bytes = MoveCaretToEnd(window).bytes;
+            const bool goOn = work->KeepResponsive();
+            // Something else changed the text, or moved the caret, while the window was pumped:
+            // no name goes into a text the append does not know.
+            if (CaretPosition(window) != caret || EndPosition(window) != caret) {
+                outcome = AppendOutcome::ListChanged;
+                break;
+            }
+            if (!goOn) {
+                outcome = AppendOutcome::Stopped;
+                break;
+            }
         }
     }
-    ShowLineAtTop(window, start.line);
+    if (outcome != AppendOutcome::ListChanged) ShowLineAtTop(window, start.line);
     // The work's last pump with the box still held back; then the box repaints once, from the
     // message loop, as after one SetWindowTextA.
     if (pause) pause->HoldBack();
     work.reset();
     pause.reset();
-    return done == length ? AppendOutcome::Whole : AppendOutcome::Stopped;
+    return outcome;
 }

@@ -1,7 +1,7 @@
 // The framework's registries: creation, release, lookup and growth.
 #include "gui/control_registry.h"
 
-#include "gui/system_menu.h"
+#include "gui/system_commands.h"
 #include "runtime/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -32,7 +32,7 @@ void FreeRegistries()
     CommandRegistry = nullptr;
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
-    ForgetSystemMenuCommands();
+    ForgetSystemCommands();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

@@ -1,37 +1,14 @@
-// The system menu's own items: adding them, their check marks, and running their handlers.
+// The system menu's own items: adding them, their check marks and their enabled state.
 #include "gui/system_menu.h"
-
-#include <vector>
-
-#include "gui/message_routing.h"
-
-namespace {
-
-struct ItemCommand {
-    HWND window;
-    UINT command;
-    Handler handler;
-};
-
-std::vector<ItemCommand> commands;
-
-bool HasItems(HWND window)
-{
-    for (const ItemCommand& item : commands)
-        if (item.window == window) return true;
-    return false;
-}
-
-}  // namespace
 
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
 {
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu) return false;
-    if (!HasItems(window) && !AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) return false;
+    if (SystemCommandsOf(window).empty() && !AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) return false;
     if (!AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), command, text)) return false;
-    commands.push_back({window, command, handler});
+    RegisterSystemCommand(window, command, handler);
     return true;
 }
 
@@ -46,16 +23,11 @@ bool SystemMenuChecked(HWND window, UINT command)
     return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
 }
 
-bool RunSystemMenuCommand(HWND window, WPARAM wParam)
+void EnableSystemMenuItems(HWND window, bool enabled)
 {
-    auto command = static_cast<UINT>(wParam & 0xFFF0);
-    for (const ItemCommand& item : commands) {
-        if (item.window == window && item.command == command) {
-            FireEvent(item.handler);
-            return true;
-        }
-    }
-    return false;
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (!menu) return;
+    // By command: the search goes into submenus too.
+    for (UINT command : SystemCommandsOf(window))
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
-
-void ForgetSystemMenuCommands() { commands.clear(); }

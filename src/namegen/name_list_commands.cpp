@@ -10,6 +10,7 @@
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
 const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
+const char ListFilledPartwayNotice[] = "姓名列表放不下这批姓名的其余部分啦，已经加入的姓名都完整保留。";
 
 // Measured under Wine with 10^7 names in one click: drawn surnames (a list of 79 MB) raised peak
 // private memory by 501 MB (the batch, the edit control's text as UTF-16 with its line table,

@@ -44,6 +44,8 @@ OwnedText BatchRoomNotice(int32_t count, const char* surnameText, bool isMale, c
 
 // The notice when the list box refused a batch that fits: the list keeps its old text.
 extern const char ListRefusedNotice[];
+// The notice when the list box refused the rest of a batch partway: the names before stay.
+extern const char ListFilledPartwayNotice[];
 
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();

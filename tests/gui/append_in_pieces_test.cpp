@@ -156,13 +156,30 @@ TEST_F(AppendInPiecesTest, ASentCloseIsHeldBackToo)
     EXPECT_TRUE(PeekMessageA(&message, Main(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
 }
 
-// A box that refuses a later piece (its limit lowered for real; Wine counts it in characters)
-// keeps its old text: the pieces before go too.
-TEST_F(AppendInPiecesTest, ARefusedPieceLeavesTheOldText)
+// A box that refuses a later piece (its limit lowered for real, so that it reports EN_MAXTEXT;
+// Wine counts the limit in characters) keeps the pieces before it, whole lines only.
+TEST_F(AppendInPiecesTest, ARefusedLaterPieceKeepsTheWholeLinesBeforeIt)
 {
     const std::string old = WindowTextOf(Box());
     SendMessageA(Box(), EM_SETLIMITTEXT, old.size() + 200000, 0);
     std::string batch = NameLines(60000);
+    const std::string lent = batch;
+    EXPECT_EQ(Append(batch), AppendOutcome::RefusedPartway);
+    const std::string now = WindowTextOf(Box());
+    ASSERT_EQ(now.substr(0, old.size()), old);
+    const std::string added = now.substr(old.size());
+    EXPECT_GT(added.size(), 0u);
+    EXPECT_LT(added.size(), lent.size());
+    EXPECT_EQ(lent.substr(0, added.size()), added);
+    EXPECT_EQ(added.substr(added.size() - 2), "\r\n") << "no line is cut";
+}
+
+// A box that refuses the first piece holds its old text.
+TEST_F(AppendInPiecesTest, ARefusedFirstPieceLeavesTheOldText)
+{
+    const std::string old = WindowTextOf(Box());
+    SendMessageA(Box(), EM_SETLIMITTEXT, old.size() + 10, 0);
+    std::string batch = NameLines(20);
     EXPECT_EQ(Append(batch), AppendOutcome::Refused);
     EXPECT_TRUE(WindowTextOf(Box()) == old);
 }

@@ -92,8 +92,8 @@ TEST_F(SystemMenuTest, TheWindowProcedureRunsTheItemsHandler)
 TEST_F(SystemMenuTest, TearDownForgetsTheHandlers)
 {
     ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
-    ForgetSystemMenuCommands();
-    EXPECT_FALSE(RunSystemMenuCommand(handle_, 0x1000));
+    ForgetSystemCommands();
+    SendMessageA(handle_, WM_SYSCOMMAND, 0x1000, 0);
     EXPECT_EQ(firstRuns, 0);
 }
 
