@@ -12,6 +12,7 @@
 #include "gui/piece_pace.h"
 #include "gui/responsive_work.h"
 #include "gui/window_handle.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
@@ -39,14 +40,36 @@ int32_t EndPosition(HWND box)
     return static_cast<int32_t>(lastLineStart + SendMessageA(box, EM_LINELENGTH, lastLineStart, 0));
 }
 
-// The end of the piece that starts at offset and takes about size bytes: just after the line
-// break at or beyond offset + size, or the end of the text. A "\n" is never part of a GBK
-// character, so the byte search cannot cut one.
+// The most of one line that goes into the box in one replace. A control that lays out each
+// inserted line may take more than linear time in its length (measured under Wine: a line of
+// 14 KB took 0.66 s in one replace, 0.24 s in replaces of 4 KB); parts this long cost a few
+// more replaces where it does not.
+constexpr uint32_t LongestLinePart = 1u << 12;
+
+// The end of the piece that starts at offset (where a character starts) and takes about size
+// bytes: just after the line break at or beyond offset + size, or the end of the text. A line
+// longer than LongestLinePart ends the piece before it, or, when the piece starts with it,
+// makes a piece of its own of LongestLinePart, cut where a character starts (never between
+// "\r" and "\n"). A "\n" is never part of a GBK character, so the byte search cannot cut one.
 uint32_t PieceEnd(const char* text, uint32_t length, uint32_t offset, uint32_t size)
 {
-    if (length - offset <= size) return length;
-    const void* lineEnd = std::memchr(text + offset + size - 1, '\n', length - offset - size + 1);
-    return lineEnd ? static_cast<uint32_t>(static_cast<const char*>(lineEnd) - text) + 1 : length;
+    uint32_t at = offset;
+    while (at < length && at - offset < size) {
+        const uint32_t part = std::min(length - at, LongestLinePart);
+        if (const void* lineEnd = std::memchr(text + at, '\n', part)) {
+            at = static_cast<uint32_t>(static_cast<const char*>(lineEnd) - text) + 1;
+        } else if (part < LongestLinePart) {
+            return length;
+        } else if (at > offset) {
+            return at;
+        } else {
+            uint32_t end = offset;
+            while (end - offset < LongestLinePart || text[end - 1] == '\r')
+                end = static_cast<uint32_t>(NextGbkCharacter(text, end, length));
+            return end;
+        }
+    }
+    return at;
 }
 
 // Keeps the box from repainting until the end once the window repaints between pieces: a
@@ -99,10 +122,10 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
     const double started = SecondsNow();
     int32_t bytes = start.bytes;
     uint32_t done = 0;
+    int32_t lineStart = start.position;  // where the line being appended starts
     AppendOutcome outcome = AppendOutcome::Whole;
     while (done < length) {
         const double pieceStarted = SecondsNow();
-        const int32_t pieceStart = CaretPosition(window);
         const uint32_t end = PieceEnd(text, length, done, pace.NextPieceBytes(static_cast<uint32_t>(bytes)));
         const auto size = static_cast<int32_t>(end - done);
         bool inserted;
@@ -111,35 +134,42 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
             inserted = InsertAtCaret(window, text + done, size, bytes) && !refusals.refused();
         }
         if (!inserted) {
-            // What the box took of the piece goes again: the lines before it stay whole.
-            CutBackTo(window, pieceStart);
-            outcome = done == 0 ? AppendOutcome::Refused : AppendOutcome::RefusedPartway;
+            // What the box took of the line goes again: the lines before it stay whole.
+            CutBackTo(window, lineStart);
+            outcome = lineStart == start.position ? AppendOutcome::Refused : AppendOutcome::RefusedPartway;
             break;
         }
-        pace.Took(static_cast<uint32_t>(size), static_cast<uint32_t>(bytes), SecondsNow() - pieceStarted);
+        const auto textBefore = static_cast<uint32_t>(bytes);
         bytes += size;
         done = end;
+        const bool lineEnded = text[done - 1] == '\n';
+        if (lineEnded) lineStart = CaretPosition(window);
         if (done == length) break;
 
         if (!work && SecondsNow() - started >= ProgressAfterSeconds) {
             work.emplace(GetAncestor(window, GA_ROOT));
             pause.emplace(window);
         }
+        bool goOn = true;
         if (work) {
             if (progress) progress(static_cast<int32_t>(uint64_t(done) * 100 / length));
             const int32_t caret = CaretPosition(window);
             pause->HoldBack();
-            const bool goOn = work->KeepResponsive();
+            goOn = work->KeepResponsive();
             // Something else changed the text, or moved the caret, while the window was pumped:
             // no name goes into a text the append does not know.
             if (CaretPosition(window) != caret || EndPosition(window) != caret) {
                 outcome = AppendOutcome::ListChanged;
                 break;
             }
-            if (!goOn) {
-                outcome = AppendOutcome::Stopped;
-                break;
-            }
+        }
+        // The look at the queue is part of what the piece cost.
+        pace.Took(static_cast<uint32_t>(size), textBefore, SecondsNow() - pieceStarted);
+        if (!goOn) {
+            // Only whole lines stay: the part of a long line appended so far goes again.
+            if (!lineEnded) CutBackTo(window, lineStart);
+            outcome = AppendOutcome::Stopped;
+            break;
         }
     }
     if (outcome != AppendOutcome::ListChanged) ShowLineAtTop(window, start.line);

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 
-// Where the text ends, in the three measures the control uses.
+// Where the text ends, in the three measures the control uses. Its positions (EM_GETSEL,
+// EM_SETSEL, EM_LINEINDEX, EM_LINELENGTH) count TCHARs, as Microsoft documents them: bytes when
+// the messages are the A forms, UTF-16 units when they are the W forms. Wine counts UTF-16
+// units for both (measured). Positions are only ever compared with positions here, and a byte
+// count stands in for a position only as a bound that is never below it.
 struct EditTextEnd {
     int32_t bytes;     // GetWindowTextLengthA
-    int32_t position;  // the control's own position of the end (it counts characters)
+    int32_t position;  // the control's own position of the end
     int32_t line;      // the line the end stands on, where an addition starts
 };
 

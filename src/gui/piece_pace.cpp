@@ -12,6 +12,7 @@ void PiecePace::Took(uint32_t pieceBytes, uint32_t textBytes, double seconds)
     ps_ += p * seconds;
     ts_ += t * seconds;
     lastPiece_ = pieceBytes;
+    lastSeconds_ = seconds;
 }
 
 uint32_t PiecePace::NextPieceBytes(uint32_t textBytes) const
@@ -34,6 +35,8 @@ uint32_t PiecePace::NextPieceBytes(uint32_t textBytes) const
     const double textCost = perTextByte * textBytes;
     const double forLook = (LookSeconds - textCost) / perByte;
     const double forShare = textCost * (1 - OverheadShare) / OverheadShare / perByte;
-    const double wanted = std::min({std::max(forLook, forShare), double(lastPiece_) * 4, double(LargestPieceBytes)});
+    const double atLastSpeed = double(lastPiece_) * LongestPieceSeconds / std::max(lastSeconds_, 1e-6);
+    const double wanted =
+        std::min({std::max(forLook, forShare), atLastSpeed, double(lastPiece_) * 4, double(LargestPieceBytes)});
     return static_cast<uint32_t>(std::max(wanted, double(SmallestPieceBytes)));
 }

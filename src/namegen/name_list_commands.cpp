@@ -18,7 +18,9 @@ const char ListFilledPartwayNotice[] = "姓名列表放不下这批姓名的其�
 // space; a typed two-character surname, 10 bytes a line (a list of 95.4 MB, just below this
 // limit), raised it by 573 MB and left 164 MB. The control keeps its text in one block that grows by
 // reallocation, so the list must leave a block of that size free: 96 MiB admits 10^7 names at
-// their longest after the header, and not much more.
+// their longest after the header, and not much more. The program is large-address-aware, so on
+// 64-bit Windows it has 4 GB; the limit is kept where it was all the same, measured for the
+// 2 GB that 32-bit Windows still gives it.
 const uint64_t LargestNameListLength = 96ull << 20;
 
 namespace {

@@ -59,6 +59,30 @@ TEST_F(AppendInPiecesTest, ThePiecesMakeTheSameTextAsOnePiece)
     }
 }
 
+// Lines of a typed surname of 2,000 characters with its reading: about 16 KB each.
+std::string LongLines(int count)
+{
+    std::string line;
+    for (int i = 0; i < 2000; ++i) line += "\xD5\xC5";  // 张
+    line += "\t";
+    for (int i = 0; i < 2000; ++i) line += "zh\xA8\xA1ng";  // zhāng
+    line += " w\xA8\xA6iqi\xA8\xA2ng\r\n";
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line;
+    return lines;
+}
+
+// Lines longer than a piece go in in parts, cut where characters start: the same bytes.
+TEST_F(AppendInPiecesTest, LongLinesArriveWholeAndInOrder)
+{
+    const std::string old = WindowTextOf(Box());
+    std::string batch = LongLines(6);
+    const std::string lent = batch;
+    EXPECT_EQ(Append(batch), AppendOutcome::Whole);
+    EXPECT_TRUE(WindowTextOf(Box()) == old + lent);
+    EXPECT_TRUE(batch == lent);
+}
+
 TEST_F(AppendInPiecesTest, AnEmptyTextChangesNothing)
 {
     std::string empty;
@@ -108,6 +132,21 @@ TEST_F(AppendInPiecesTest, EscStopsALongTextAfterWholeLines)
     std::string more = NameLines(20);
     EXPECT_EQ(Append(more), AppendOutcome::Whole);
     EXPECT_TRUE(WindowTextOf(Box()) == now + more);
+}
+
+// However long its lines, a batch that takes more than a moment shows progress and stops on
+// Esc, keeping whole lines only: the part of a line appended so far goes again.
+TEST_F(AppendInPiecesTest, EscStopsABatchOfLongLinesAfterWholeLines)
+{
+    const std::string old = WindowTextOf(Box());
+    std::string batch = LongLines(20);
+    const std::string lent = batch;
+    PostMessageA(Box(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(Append(batch), AppendOutcome::Stopped);
+    EXPECT_FALSE(progressSeen.empty());
+    const std::string now = WindowTextOf(Box());
+    ExpectWholeLinesOf(now, old, lent);
+    EXPECT_LT(now.size(), old.size() + lent.size());
 }
 
 int clicks = 0;
