@@ -16,7 +16,7 @@ public:
     static constexpr double LookSeconds = 0.1;
     static constexpr double OverheadShare = 0.1;
     static constexpr double LongestPieceSeconds = 0.5;
-    static constexpr uint32_t FirstPieceBytes = 1u << 12;
+    static constexpr uint32_t FirstPieceBytes = 1u << 17;
     static constexpr uint32_t SmallestPieceBytes = 1u << 12;
     static constexpr uint32_t LargestPieceBytes = 1u << 24;
 

@@ -1,5 +1,7 @@
 // The handlers of the commands a program adds to a window's system menu, where the routing
-// finds them.
+// finds them. Every item the program adds registers here, whatever its kind (a check item, a
+// plain one, one in a submenu): the routing then runs it through the command gate, and
+// EnableSystemMenuItems grays it with the others while commands may not run.
 #pragma once
 
 #include <windows.h>
