@@ -8,6 +8,7 @@
 #include "namegen/name_particles.h"
 #include "namegen/name_tables.h"
 #include "namegen/unfit_name_chars.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
