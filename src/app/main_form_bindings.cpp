@@ -5,28 +5,34 @@
 
 #include "app/form_objects.h"
 #include "app/list_append.h"
+#include "app/name_list_copy.h"
 #include "app/name_options.h"
+#include "app/notice.h"
+#include "gui/edit_text_end.h"
+#include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
 
 void GenerateBinding()
 {
-    OwnedText count = CountBox->Content();
+    const int32_t count = NameCountFromText(CountBox->Content().get());
     OwnedText surname = SurnameBox->Content();
     const bool isMale = MaleRadio->Checked();
     NameOptions options = CurrentNameOptions();
+    // A typed last line keeps its own line: the batch starts with a line break.
+    const bool lastLineOpen = LastLineHasText(AsWindow(NameListBox->Handle()));
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
-    if (OwnedText notice = BatchRoomNotice(count.get(), surname.get(), isMale, options, TextLengthOf(*NameListBox));
-        notice.get()) {
+    const uint64_t listLength = uint64_t(TextLengthOf(*NameListBox)) + (lastLineOpen ? 2 : 0);
+    if (OwnedText notice = BatchRoomNotice(count, surname.get(), isMale, options, listLength); notice.get()) {
         ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
     // The list is read only when its names are to be left out.
     OwnedText list;
     if (options.noRepeats) list = NameListBox->Content();
-    NameBatch batch = GenerateNames(count.get(), surname.get(), isMale, options, list.get());
+    NameBatch batch = GenerateNames(count, surname.get(), isMale, options, list.get(), lastLineOpen);
     if (batch.notice) {
-        ShowNotice(batch.notice, MB_ICONINFORMATION);
+        ShowNotice(batch.notice, batch.noticeWarns ? MB_ICONWARNING : MB_ICONINFORMATION);
         return;
     }
     switch (AppendToNameList(batch.names.get())) {

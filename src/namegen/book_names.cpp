@@ -4,6 +4,7 @@
 #include "namegen/book_lines.h"
 #include "namegen/given_name_fitness.h"
 #include "namegen/hanzi_readings.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
@@ -11,14 +12,9 @@ namespace {
 template <typename Visit>
 void ForEachChar(std::string_view verse, Visit visit)
 {
-    for (size_t at = 0; at < verse.size();) {
-        auto lead = static_cast<unsigned char>(verse[at]);
-        if (IsGbkLeadByte(lead) && at + 1 < verse.size()) {
-            visit(GbkCode(lead, static_cast<unsigned char>(verse[at + 1])));
-            at += 2;
-        } else {
-            ++at;
-        }
+    for (size_t at = 0; at < verse.size(); at = NextGbkCharacter(verse.data(), at, verse.size())) {
+        if (GbkCharacterLength(verse.data(), at, verse.size()) == 2)
+            visit(GbkCode(static_cast<unsigned char>(verse[at]), static_cast<unsigned char>(verse[at + 1])));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "namegen/name_particles.h"
 #include "namegen/name_tables.h"
 #include "namegen/unfit_name_chars.h"
+#include "runtime/gbk_wide.h"
 #include "support/gbk.h"
 
 namespace {

@@ -1,0 +1,18 @@
+// The one conversion between the program's GBK texts and the UTF-16 that Windows' W calls take.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The GBK bytes as UTF-16, read with code page 936 whatever the system's code page is. Bytes that
+// begin no GBK character (a lone lead byte, a lead byte before a byte that cannot follow it, 0xFF)
+// each become U+FFFD and reading goes on with the next byte, so an ASCII byte after a broken lead
+// byte is kept, and the text around a fault reads as it is.
+std::wstring WideFromGbk(std::string_view gbk);
+
+// The UTF-16 text as GBK; std::nullopt when a character has no GBK form (no best-fit stand-ins:
+// "ő" is refused, not made "o") or the text is not valid UTF-16 (a lone surrogate).
+// *firstUnmapped (if given) then gets the UTF-16 index of the first such character.
+std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnmapped = nullptr);
