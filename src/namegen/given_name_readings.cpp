@@ -1,5 +1,6 @@
 // The given-name readings, reviewed by hand over the male and female tables and the characters
-// the four books bring. Each entry's general reading (Unihan's first) is the one in the comment.
+// the four books bring. Each entry's general reading (Unihan's first) is the one in the comment;
+// scripts/check-reading-tables checks every entry against Unihan.
 #include "namegen/given_name_readings.h"
 
 #include <bitset>

@@ -2,7 +2,8 @@
 // characters read as elsewhere, reviewed by hand. Every reading is one that Unihan gives the
 // character (kHanyuPinyin, kXHC1983, kTGHZ2013; Debian's unicode-data), though not first; the
 // surnames are those of the 百家姓 (in chinese-poetry), the surname table of the pinyin-pro
-// library (MIT licence) and the compound surnames of the histories.
+// library (MIT licence) and the compound surnames of the histories. scripts/check-reading-tables
+// checks every entry against Unihan.
 #include "namegen/typed_surname_readings.h"
 
 const SurnameReading TypedSurnameReadings[] = {
