@@ -85,10 +85,12 @@ void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text),
 
 const char* ClearNameList() { return NameListHeader; }
 
-void CopyNameList(const char* listText)
+namespace {
+
+void ShowCopyOutcome(ClipboardResult result)
 {
     // Each way a copy can fail has its own notice, so the user knows whether waiting helps.
-    switch (PlaceClipboardText(listText ? listText : "")) {
+    switch (result) {
     case ClipboardResult::Placed:
         return ShowNotice(CopiedNotice, MB_ICONINFORMATION);
     case ClipboardResult::Busy:
@@ -99,6 +101,15 @@ void CopyNameList(const char* listText)
     case ClipboardResult::Refused:
         return ShowNotice(ClipboardRefusedNotice, MB_ICONWARNING);
     }
+}
+
+}  // namespace
+
+void CopyNameList(const char* listText) { ShowCopyOutcome(PlaceClipboardText(listText ? listText : "")); }
+
+void CopyNameList(const char* listText, std::wstring_view shownText)
+{
+    ShowCopyOutcome(PlaceClipboardText(listText ? listText : "", shownText));
 }
 
 void ExitProgram() { RuntimeExit(0); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "namegen/name_batch.h"
 #include "runtime/owned_text.h"
@@ -45,6 +46,9 @@ const char* ClearNameList();
 
 // Puts the list's text on the clipboard and tells the user how that went.
 void CopyNameList(const char* listText);
+// The same with the list as the window shows it, in UTF-16: the clipboard's Unicode form, which
+// keeps the characters that the GBK text writes "?".
+void CopyNameList(const char* listText, std::wstring_view shownText);
 
 // Ends the program through the runtime's exit (tear-down, exit code 0).
 [[noreturn]] void ExitProgram();
