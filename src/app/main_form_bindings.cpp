@@ -3,16 +3,19 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/form_objects.h"
 #include "app/list_append.h"
+#include "app/name_list_copy.h"
 #include "app/name_options.h"
+#include "app/notice.h"
+#include "gui/edit_text_end.h"
 #include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
-#include "runtime/show_message.h"
 
 namespace {
 
@@ -31,20 +34,22 @@ std::wstring UnusableSurnameNotice(const std::wstring& character)
 
 void GenerateBinding()
 {
-    OwnedText count = CountBox->Content();
+    const int32_t count = NameCountFromText(CountBox->Content().get());
     // Read once and converted once; a character it cannot use stops the press before anything is made.
     GbkReading surname = ReadWindowAsGbk(AsWindow(SurnameBox->Handle()));
     if (surname.Refused()) {
-        ShowWideMessage(UnusableSurnameNotice(surname.unmapped), MB_ICONWARNING, "提示");
+        ShowWideNotice(UnusableSurnameNotice(surname.unmapped), MB_ICONWARNING);
         return;
     }
     const bool isMale = MaleRadio->Checked();
     NameOptions options = CurrentNameOptions();
+    // A typed last line keeps its own line: the batch starts with a line break.
+    const bool lastLineOpen = LastLineHasText(AsWindow(NameListBox->Handle()));
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
     // The list's length in GBK is not known without reading it; a unit is one or two bytes, so
     // two a unit is the most it can be.
-    const uint64_t listLength = uint64_t(TextUnitsOf(*NameListBox)) * 2;
-    if (OwnedText notice = BatchRoomNotice(count.get(), surname.text.get(), isMale, options, listLength); notice.get()) {
+    const uint64_t listLength = uint64_t(TextUnitsOf(*NameListBox)) * 2 + (lastLineOpen ? 2 : 0);
+    if (OwnedText notice = BatchRoomNotice(count, surname.text.get(), isMale, options, listLength); notice.get()) {
         ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
@@ -52,9 +57,9 @@ void GenerateBinding()
     // no GBK form is no name the generator can make, so it is left out of what is read.
     OwnedText list;
     if (options.noRepeats) list = OwnedText(WindowGbkLinesOnly(AsWindow(NameListBox->Handle())));
-    NameBatch batch = GenerateNames(count.get(), surname.text.get(), isMale, options, list.get());
+    NameBatch batch = GenerateNames(count, surname.text.get(), isMale, options, list.get(), lastLineOpen);
     if (batch.notice) {
-        ShowNotice(batch.notice, MB_ICONINFORMATION);
+        ShowNotice(batch.notice, batch.noticeWarns ? MB_ICONWARNING : MB_ICONINFORMATION);
         return;
     }
     switch (AppendToNameList(batch.names.get())) {

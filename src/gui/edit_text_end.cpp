@@ -14,6 +14,12 @@ EditTextEnd MoveCaretToEnd(HWND box)
     return {WindowTextUnits(box), end, lastLine};
 }
 
+bool LastLineHasText(HWND box)
+{
+    const auto lastLine = static_cast<int32_t>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)) - 1;
+    return SendMessageW(box, EM_LINELENGTH, SendMessageW(box, EM_LINEINDEX, lastLine, 0), 0) > 0;
+}
+
 int32_t CaretPosition(HWND box)
 {
     DWORD start = 0, end = 0;

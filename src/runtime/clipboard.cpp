@@ -128,5 +128,3 @@ ClipboardResult PlaceClipboardText(const char* text, std::wstring_view unicode)
     CloseClipboard();
     return ClipboardResult::Placed;
 }
-
-int32_t SetClipboardText(const char* text) { return PlaceClipboardText(text) == ClipboardResult::Placed ? 1 : 0; }

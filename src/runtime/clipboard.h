@@ -21,6 +21,3 @@ ClipboardResult PlaceClipboardText(const char* text);
 // The same with the Unicode form given: a window's own text, which may hold characters that the
 // GBK text writes "?".
 ClipboardResult PlaceClipboardText(const char* text, std::wstring_view unicode);
-
-// PlaceClipboardText as a logical: 1 when the text was placed, 0 when not.
-int32_t SetClipboardText(const char* text);
