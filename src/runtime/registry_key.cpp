@@ -9,15 +9,15 @@
 RegistryKey RegistryKey::OpenForReading(HKEY root, const char* path)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(root, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) key = nullptr;
+    if (RegOpenKeyExW(root, WideFromGbk(path).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) key = nullptr;
     return RegistryKey(key);
 }
 
 RegistryKey RegistryKey::CreateForWriting(HKEY root, const char* path)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr) !=
-        ERROR_SUCCESS)
+    if (RegCreateKeyExW(root, WideFromGbk(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
         key = nullptr;
     return RegistryKey(key);
 }
@@ -35,7 +35,8 @@ std::optional<uint32_t> RegistryKey::ReadDword(const char* name) const
     DWORD type = 0;
     DWORD value = 0;
     DWORD size = sizeof value;
-    if (RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key_, WideFromGbk(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     if (type != REG_DWORD || size != sizeof value) return std::nullopt;
     return value;
@@ -45,8 +46,8 @@ bool RegistryKey::WriteDword(const char* name, uint32_t value) const
 {
     if (!key_) return false;
     DWORD data = value;
-    return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) ==
-           ERROR_SUCCESS;
+    return RegSetValueExW(key_, WideFromGbk(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                          sizeof data) == ERROR_SUCCESS;
 }
 
 std::optional<std::string> RegistryKey::ReadString(const char* name) const

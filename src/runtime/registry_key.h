@@ -9,6 +9,7 @@
 
 class RegistryKey {
 public:
+    // Paths and value names are GBK; they reach the registry in UTF-16.
     // Opens path under root for reading; the key is absent (not open) when that fails.
     static RegistryKey OpenForReading(HKEY root, const char* path);
     // Opens path under root for writing, creating it when it is missing.
