@@ -7,6 +7,7 @@
 
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
@@ -101,6 +102,7 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddNameChoicesItem(AsWindow(MainWindow->Handle()));
     return true;
 }
 
