@@ -35,6 +35,17 @@ bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool ch
     return true;
 }
 
+bool AddSystemMenuItem(HWND window, UINT command, const wchar_t* text, Handler handler)
+{
+    if (!IsItemCommand(command)) return false;
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (!menu) return false;
+    if (!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
+    if (!AppendMenuW(menu, MF_STRING, command, text)) return false;
+    commands.push_back({window, command, handler});
+    return true;
+}
+
 void SetSystemMenuCheck(HWND window, UINT command, bool checked)
 {
     CheckMenuItem(GetSystemMenu(window, FALSE), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));

@@ -1,4 +1,4 @@
-// Opening, creating and closing registry keys; reading and writing DWORD values.
+// Opening, creating and closing registry keys; reading and writing DWORD and binary values.
 #include "runtime/registry_key.h"
 
 #include <utility>
@@ -44,4 +44,25 @@ bool RegistryKey::WriteDword(const char* name, uint32_t value) const
     DWORD data = value;
     return RegSetValueExA(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof data) ==
            ERROR_SUCCESS;
+}
+
+std::optional<std::string> RegistryKey::ReadBinary(const char* name) const
+{
+    if (!key_) return std::nullopt;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExA(key_, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_BINARY)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size) != ERROR_SUCCESS ||
+        type != REG_BINARY)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+bool RegistryKey::WriteBinary(const char* name, const void* bytes, uint32_t size) const
+{
+    if (!key_) return false;
+    return RegSetValueExA(key_, name, 0, REG_BINARY, static_cast<const BYTE*>(bytes), size) == ERROR_SUCCESS;
 }

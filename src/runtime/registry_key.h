@@ -1,10 +1,11 @@
-// A key of the registry, held open for its owner's scope, and its DWORD values.
+// A key of the registry, held open for its owner's scope, and its DWORD and binary values.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class RegistryKey {
 public:
@@ -26,6 +27,10 @@ public:
     std::optional<uint32_t> ReadDword(const char* name) const;
     // True when the value was written.
     bool WriteDword(const char* name, uint32_t value) const;
+    // The bytes of a REG_BINARY value; nothing when it is missing, of another type, or the key
+    // is not open.
+    std::optional<std::string> ReadBinary(const char* name) const;
+    bool WriteBinary(const char* name, const void* bytes, uint32_t size) const;
 
 private:
     explicit RegistryKey(HKEY key) : key_(key) {}
