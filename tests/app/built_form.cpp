@@ -41,6 +41,13 @@ void BuiltForm::TearDown()
     MainWindowHandle = 0;
 }
 
+void BuiltForm::Restart()
+{
+    TearDown();
+    PrepareStartUp();
+    ASSERT_TRUE(CreateMainForm());
+}
+
 HWND BuiltForm::Main() const { return Of(MainWindow); }
 
 HWND BuiltForm::Of(const ControlObject* object) { return AsWindow(object->handle); }

@@ -11,80 +11,29 @@
 #include <gtest/gtest.h>
 
 #include "support/holder_process.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 const std::wstring ListName = L"姓名列表.txt";
 const std::string OldBytes("\xEF\xBB\xBFold list, longer than the new one\r\n\0end", 42);
 
-std::optional<std::string> BytesOf(const std::wstring& path)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes(GetFileSize(file, nullptr), '\0');
-    DWORD read = 0;
-    if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    ASSERT_EQ(written, bytes.size());
-}
-
-// Every name in folder, folders included.
-std::set<std::wstring> NamesIn(const std::wstring& folder)
-{
-    std::set<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        std::wstring name = found.cFileName;
-        if (name != L"." && name != L"..") names.insert(name);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
-
 class FileReplacementTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        static int made = 0;
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        folder_ = std::wstring(temp) + L"tovira-file-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                  std::to_wstring(++made);
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
-    }
-    void TearDown() override
-    {
-        for (const std::wstring& name : NamesIn(folder_)) {
-            SetFileAttributesW(In(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (!DeleteFileW(In(name).c_str())) RemoveDirectoryW(In(name).c_str());
-        }
-        RemoveDirectoryW(folder_.c_str());
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
-    std::wstring In(const std::wstring& name) const { return folder_ + L"\\" + name; }
+    std::wstring In(const std::wstring& name) const { return folder_.In(name); }
+    std::set<std::wstring> Names() const { return folder_.Names(); }
 
-    std::wstring folder_;
+    ScratchFolder folder_;
 };
 
 TEST_F(FileReplacementTest, ANewFileHoldsTheBytesAndNothingElseIsLeft)
 {
     const std::string bytes("\xEF\xBB\xBF\xD0\xD5\r\n\0\xFF", 9);
     EXPECT_EQ(ReplaceFileContents(In(ListName), bytes), static_cast<DWORD>(ERROR_SUCCESS));
-    EXPECT_EQ(BytesOf(In(ListName)), bytes);
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{ListName});
+    EXPECT_EQ(FileBytes(In(ListName)), bytes);
+    EXPECT_EQ(Names(), std::set<std::wstring>{ListName});
 }
 
 TEST_F(FileReplacementTest, AnExistingFileIsReplacedWhole)
@@ -100,17 +49,17 @@ TEST_F(FileReplacementTest, AnExistingFileIsReplacedWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteBytes(In(ListName), OldBytes);
+        ASSERT_TRUE(WriteFileBytes(In(ListName), OldBytes));
         EXPECT_EQ(ReplaceFileContents(In(ListName), c.bytes), static_cast<DWORD>(ERROR_SUCCESS));
-        EXPECT_EQ(BytesOf(In(ListName)), c.bytes);
-        EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{ListName});
+        EXPECT_EQ(FileBytes(In(ListName)), c.bytes);
+        EXPECT_EQ(Names(), std::set<std::wstring>{ListName});
     }
 }
 
 // Windows refuses to rename over a file another process has open without sharing it.
 TEST_F(FileReplacementTest, ATargetHeldOpenByAnotherProcessKeepsItsBytes)
 {
-    WriteBytes(In(ListName), OldBytes);
+    ASSERT_TRUE(WriteFileBytes(In(ListName), OldBytes));
     DWORD error = ERROR_SUCCESS;
     {
         HolderProcess holder(L"file_holder.exe", In(ListName));
@@ -118,14 +67,14 @@ TEST_F(FileReplacementTest, ATargetHeldOpenByAnotherProcessKeepsItsBytes)
         error = ReplaceFileContents(In(ListName), "new");
     }
     EXPECT_NE(error, static_cast<DWORD>(ERROR_SUCCESS));
-    EXPECT_EQ(BytesOf(In(ListName)), OldBytes);
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{ListName});
+    EXPECT_EQ(FileBytes(In(ListName)), OldBytes);
+    EXPECT_EQ(Names(), std::set<std::wstring>{ListName});
 }
 
 TEST_F(FileReplacementTest, AFailedReplacementLeavesTheFolderAsItWas)
 {
     ASSERT_TRUE(CreateDirectoryW(In(L"folder").c_str(), nullptr));
-    WriteBytes(In(L"read-only.txt"), OldBytes);
+    ASSERT_TRUE(WriteFileBytes(In(L"read-only.txt"), OldBytes));
     SetFileAttributesW(In(L"read-only.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     struct Case {
         const char* what;
@@ -137,12 +86,12 @@ TEST_F(FileReplacementTest, AFailedReplacementLeavesTheFolderAsItWas)
         {"a target that is a folder", In(L"folder")},
         {"a read-only target", In(L"read-only.txt")},
     };
-    const std::set<std::wstring> before = NamesIn(folder_);
+    const std::set<std::wstring> before = Names();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_NE(ReplaceFileContents(c.path, "new"), static_cast<DWORD>(ERROR_SUCCESS));
-        EXPECT_EQ(NamesIn(folder_), before);
-        EXPECT_EQ(BytesOf(In(L"read-only.txt")), OldBytes);
+        EXPECT_EQ(Names(), before);
+        EXPECT_EQ(FileBytes(In(L"read-only.txt")), OldBytes);
     }
 }
 
@@ -160,11 +109,11 @@ TEST(FileReplacementReadOnlyFolderTest, ASaveIntoAReadOnlyFolderChangesNothing)
     }
     const std::set<std::wstring> before = NamesIn(folder);
     ASSERT_EQ(before, std::set<std::wstring>{ListName});
-    const std::optional<std::string> old = BytesOf(folder + L"\\" + ListName);
+    const std::optional<std::string> old = FileBytes(folder + L"\\" + ListName);
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(ReplaceFileContents(folder + L"\\" + ListName, "new"), static_cast<DWORD>(ERROR_ACCESS_DENIED));
     EXPECT_EQ(NamesIn(folder), before);
-    EXPECT_EQ(BytesOf(folder + L"\\" + ListName), old);
+    EXPECT_EQ(FileBytes(folder + L"\\" + ListName), old);
 }
 
 }  // namespace
