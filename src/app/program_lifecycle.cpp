@@ -24,7 +24,7 @@ void StartUpProgram()
     RegisterExitCallback(&TearDownProgram);
     ReportLifecycleStep(LifecycleStep::ExitRoutineRegistered);
     MainWindowHandle = 0;
-    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+    ModuleInstance = HandleValue(GetModuleHandleW(nullptr));
     ReportLifecycleStep(LifecycleStep::ModuleRecorded);
 }
 
@@ -45,3 +45,5 @@ void TearDownProgram()
     FreeRegistries();
     ReportLifecycleStep(LifecycleStep::RegistriesFreed);
 }
+
+void ExitProgram() { RuntimeExit(0); }

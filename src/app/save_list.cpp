@@ -7,14 +7,13 @@
 #include <string>
 
 #include "app/form_objects.h"
+#include "app/notice.h"
 #include "gui/control_shortcuts.h"
 #include "gui/system_menu.h"
-#include "gui/wide_window_text.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "namegen/list_file_formats.h"
-#include "namegen/name_list_commands.h"
 #include "runtime/file_replacement.h"
-#include "runtime/gbk_wide.h"
 
 SaveDialogCall ShowSaveDialog = &GetSaveFileNameW;
 
@@ -35,20 +34,6 @@ std::wstring DocumentsFolder()
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
     return path;
 }
-
-// FIXME: the notice box takes GBK; a character of a file name without a GBK form shows as '?'
-// there until notices take UTF-16.
-std::string NoticeText(std::wstring_view wide)
-{
-    std::string text;
-    for (wchar_t character : wide) {
-        std::optional<std::string> gbk = GbkFromWide(std::wstring_view(&character, 1));
-        text += gbk ? *gbk : "?";
-    }
-    return text;
-}
-
-void ShowWideNotice(const std::wstring& text) { ShowNotice(NoticeText(text).c_str(), MB_ICONWARNING); }
 
 // The system's own words for an error code, without the line end it closes them with.
 std::wstring SystemReason(DWORD error)
@@ -76,11 +61,21 @@ std::wstring PlaceOf(std::wstring_view text, size_t index)
     return L"第 " + std::to_wstring(line) + L" 行第 " + std::to_wstring(index - lineStart + 1) + L" 个字";
 }
 
+bool StartsPair(std::wstring_view text, size_t index)
+{
+    return text[index] >= 0xD800 && text[index] <= 0xDBFF && index + 1 < text.size() && text[index + 1] >= 0xDC00 &&
+           text[index + 1] <= 0xDFFF;
+}
+
+std::wstring CharacterAt(std::wstring_view text, size_t index)
+{
+    return std::wstring(text.substr(index, StartsPair(text, index) ? 2 : 1));
+}
+
 std::wstring CodePointOf(std::wstring_view text, size_t index)
 {
     char32_t code = text[index];
-    if (code >= 0xD800 && code <= 0xDBFF && index + 1 < text.size())
-        code = 0x10000 + ((code - 0xD800) << 10) + (text[index + 1] - 0xDC00);
+    if (StartsPair(text, index)) code = 0x10000 + ((code - 0xD800) << 10) + (text[index + 1] - 0xDC00);
     wchar_t name[16];
     wsprintfW(name, L"U+%04X", static_cast<unsigned>(code));
     return name;
@@ -92,8 +87,9 @@ std::optional<std::string> BytesFor(SavedFormat format, const std::wstring& list
     case SavedFormat::Gbk: {
         size_t unmapped = 0;
         if (std::optional<std::string> bytes = GbkFileBytes(list, &unmapped)) return bytes;
-        ShowWideNotice(L"名单里的字符 " + CodePointOf(list, unmapped) + L"（" + PlaceOf(list, unmapped) +
-                       L"）在 GBK 里没有，名单没有保存。请改选“文本文件 UTF-8”或“CSV”再保存。");
+        ShowWideNotice(L"名单里的“" + CharacterAt(list, unmapped) + L"”（" + CodePointOf(list, unmapped) + L"，" +
+                           PlaceOf(list, unmapped) + L"）在 GBK 里没有，名单没有保存。请改选“文本文件 UTF-8”或“CSV”再保存。",
+                       MB_ICONWARNING);
         return std::nullopt;
     }
     case SavedFormat::Csv:
@@ -109,7 +105,7 @@ std::optional<std::string> BytesFor(SavedFormat format, const std::wstring& list
 void AddSaveListCommand(HWND window)
 {
     // Without the item, Ctrl+S still saves.
-    AddSystemMenuItem(window, SaveListCommand, L"保存名单(&A)…\tCtrl+S", &SaveNameList);
+    AddSystemMenuItem(window, SaveListCommand, "保存名单(&A)…\tCtrl+S", &SaveNameList);
     SetControlShortcut('S', &SaveNameList);
 }
 
@@ -139,11 +135,11 @@ void SaveNameList()
     const std::wstring path = file;
     lastFolder = path.substr(0, dialog.nFileOffset);
     if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 3) lastType = dialog.nFilterIndex;
-    const std::wstring list = WideWindowText(AsWindow(NameListBox->Handle()));
+    const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
     const std::optional<std::string> bytes = BytesFor(static_cast<SavedFormat>(lastType), list);
     if (!bytes) return;
     if (const DWORD error = ReplaceFileContents(path, *bytes))
-        ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error));
+        ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error), MB_ICONWARNING);
 }
 
 void ForgetLastSave()

@@ -17,10 +17,10 @@ int32_t RunMessageLoop()
 {
     MSG message{};
     // Any answer but 0 (the quit message) counts as a message, -1 included.
-    while (GetMessageA(&message, nullptr, 0, 0) != 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) != 0) {
         if (!RunControlShortcut(message) && !HandleDialogKeys(message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
         RethrowPendingException();
     }

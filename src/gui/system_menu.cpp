@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/message_routing.h"
+#include "gui/text_boundary.h"
 
 namespace {
 
@@ -24,26 +25,29 @@ bool HasItems(HWND window)
 
 }  // namespace
 
-bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
-{
-    if (!IsItemCommand(command)) return false;
-    HMENU menu = GetSystemMenu(window, FALSE);
-    if (!menu) return false;
-    if (!HasItems(window) && !AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) return false;
-    if (!AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), command, text)) return false;
-    commands.push_back({window, command, handler});
-    return true;
-}
+namespace {
 
-bool AddSystemMenuItem(HWND window, UINT command, const wchar_t* text, Handler handler)
+bool AddItem(HWND window, UINT command, UINT flags, const char* text, Handler handler)
 {
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu) return false;
     if (!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
-    if (!AppendMenuW(menu, MF_STRING, command, text)) return false;
+    if (!AppendMenuItem(menu, flags, command, text)) return false;
     commands.push_back({window, command, handler});
     return true;
+}
+
+}  // namespace
+
+bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
+{
+    return AddItem(window, command, checked ? MF_CHECKED : MF_UNCHECKED, text, handler);
+}
+
+bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler)
+{
+    return AddItem(window, command, MF_STRING, text, handler);
 }
 
 void SetSystemMenuCheck(HWND window, UINT command, bool checked)

@@ -16,7 +16,7 @@ inline bool IsItemCommand(UINT command) { return command < 0xF000 && (command & 
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler);
 
 // Appends a plain item to window's system menu, in the same way; choosing it runs handler.
-bool AddSystemMenuItem(HWND window, UINT command, const wchar_t* text, Handler handler);
+bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler);
 
 // The check mark of an item added with AddSystemMenuCheckItem.
 void SetSystemMenuCheck(HWND window, UINT command, bool checked);

@@ -14,13 +14,7 @@
 
 namespace {
 
-// Room for the names made before the batch first has to grow, capped so that a huge count
-// does not ask for all its memory before the first name.
-uint64_t ExpectedBatchLength(int32_t count, uint32_t lineLength)
-{
-    constexpr int32_t reservedNames = 1 << 20;
-    return uint64_t(std::min(count, reservedNames)) * lineLength;
-}
+const char LineBreak[] = "\r\n";
 
 // The tables of one batch.
 struct BatchTables {
@@ -61,15 +55,17 @@ public:
     {
     }
 
-    void Write(const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second)
+    void Write(const ResolvedName& name)
     {
+        const ResolvedEntry& first = *name.firstGiven;
+        const ResolvedEntry& second = *name.secondGiven;
         char* start = batch_.Room(room_);
-        char* at = surname.text.WriteAt(start);
+        char* at = name.surname->text.WriteAt(start);
         at = first.text.WriteAt(at);
         at = second.text.WriteAt(at);
         if (withReading_) {
             *at++ = '\t';
-            at = surname.reading.WriteAt(at);
+            at = name.surname->reading.WriteAt(at);
             *at++ = ' ';
             at = first.reading.WriteAt(at);
             if (second.readingOpensWithAoe && first.reading.length) *at++ = '\'';
@@ -86,15 +82,9 @@ private:
     bool withReading_;
 };
 
-// A position drawn as RandomInRange would draw it: the surname (unless given), then the two
+// A name drawn as RandomInRange would draw it: the surname (unless given), then the two
 // characters, each over its whole table.
-struct DrawnName {
-    const ResolvedEntry* surname;
-    const ResolvedEntry* first;
-    const ResolvedEntry* second;
-};
-
-DrawnName DrawName(const BatchTables& tables)
+ResolvedName DrawResolvedName(const BatchTables& tables)
 {
     const ResolvedEntry* surname = &tables.surnames[tables.surnameGiven ? 0 : tables.surnameDraw.Next()];
     const ResolvedEntry* first = &tables.given[tables.givenDraw.Next()];
@@ -156,15 +146,15 @@ int32_t MakeNewNames(const BatchTables& tables, NamePool& pool, LineWriter& writ
     int32_t made = 0;
     int32_t takenInARow = 0;
     while (made < count && uint64_t(pool.remaining()) * 4 >= pool.size() && takenInARow < longestRunOfTaken) {
-        DrawnName name = DrawName(tables);
-        uint32_t key = pool.Key(*name.surname, *name.first, *name.second);
+        const ResolvedName name = DrawResolvedName(tables);
+        const uint32_t key = pool.Key(name);
         if (pool.Taken(key)) {
             ++takenInARow;
             continue;
         }
         takenInARow = 0;
         pool.Take(key);
-        writer.Write(*name.surname, *name.first, *name.second);
+        writer.Write(name);
         ++made;
     }
     if (made == count) return made;
@@ -174,9 +164,7 @@ int32_t MakeNewNames(const BatchTables& tables, NamePool& pool, LineWriter& writ
         uint32_t key = left[at];
         left[at] = left.back();
         left.pop_back();
-        const ResolvedEntry *surname, *first, *second;
-        pool.Parts(key, surname, first, second);
-        writer.Write(*surname, *first, *second);
+        writer.Write(pool.NameWithKey(key));
         ++made;
     }
     return made;
@@ -185,7 +173,7 @@ int32_t MakeNewNames(const BatchTables& tables, NamePool& pool, LineWriter& writ
 }  // namespace
 
 BatchResult MakeNameBatch(int32_t count, const char* surname, bool surnameGiven, bool isMale,
-                          const NameOptions& options, const char* listText)
+                          const NameOptions& options, const char* listText, bool lastLineOpen)
 {
     // An empty table: the single draw reports it, as it always has.
     if (!surnameGiven && ArrayElementCount(Surnames) == 0) DrawTableEntry(Surnames);
@@ -193,20 +181,29 @@ BatchResult MakeNameBatch(int32_t count, const char* surname, bool surnameGiven,
         DrawTableEntry(isMale ? MaleGivenChars : FemaleGivenChars);
 
     BatchTables tables(surname, surnameGiven, isMale, options.withReading);
-    BatchText batch;
-    batch.Reserve(ExpectedBatchLength(count, tables.LongestLine()));
-    LineWriter writer(batch, tables);
-    BatchResult result;
+    std::optional<NamePool> pool;
     if (options.noRepeats) {
-        NamePool pool(tables.surnames, tables.given);
-        pool.TakeNamesInList(listText);
-        int32_t wanted = static_cast<int32_t>(std::min<uint64_t>(count, pool.remaining()));
+        pool.emplace(tables.surnames, tables.given);
+        pool->TakeNamesInList(listText);
+    }
+    const int32_t wanted = pool ? static_cast<int32_t>(std::min<uint64_t>(count, pool->remaining())) : count;
+    // Every line at its longest, and the room the last write asks beyond its line: a batch
+    // that has all of it before the first name cannot run out of memory halfway.
+    BatchText batch;
+    BatchResult result;
+    const uint64_t longest = (lastLineOpen ? 2 : 0) + uint64_t(wanted) * tables.LongestLine() + Piece<16>::slack;
+    if (!batch.TryReserve(longest)) {
+        result.noMemory = true;
+        return result;
+    }
+    if (lastLineOpen) batch.Append(LineBreak, 2);
+    LineWriter writer(batch, tables);
+    if (pool) {
         result.ranOut = wanted < count;
-        result.made = MakeNewNames(tables, pool, writer, wanted);
+        result.made = MakeNewNames(tables, *pool, writer, wanted);
     } else if (options.withReading) {
         for (int32_t made = 0; made < count; ++made) {
-            DrawnName name = DrawName(tables);
-            writer.Write(*name.surname, *name.first, *name.second);
+            writer.Write(DrawResolvedName(tables));
         }
         result.made = count;
     } else {

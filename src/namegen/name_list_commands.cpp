@@ -1,4 +1,4 @@
-// The generate, clear, copy and exit commands.
+// The count, the generate and clear commands, and the batch's room in the list.
 #include "namegen/name_list_commands.h"
 
 #include <windows.h>
@@ -6,9 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "runtime/clipboard.h"
-#include "runtime/runtime_error.h"
-#include "runtime/show_message.h"
 #include "runtime/text_to_integer.h"
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
@@ -26,10 +23,7 @@ const uint64_t LargestNameListLength = 96ull << 20;
 namespace {
 
 const char WrongCountNotice[] = "起名数量不对啦，请检查。";
-const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
-const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
-const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪辑板。";
-const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列表，请再试一次。";
+const char NoMemoryNotice[] = "内存不够放下这批姓名啦，请少起一些，列表保持原样。";
 const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
 const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
 const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
@@ -53,25 +47,26 @@ OwnedText RanOutNotice(int32_t made)
 
 }  // namespace
 
-NameBatch GenerateNames(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
-                        const char* listText)
+int32_t NameCountFromText(const char* countText) { return TextToInteger(TaggedText(countText)); }
+
+NameBatch GenerateNames(int32_t count, const char* surnameText, bool isMale, const NameOptions& options,
+                        const char* listText, bool lastLineOpen)
 {
-    int32_t count = TextToInteger(TaggedText(countText));
-    if (count == 0) return {WrongCountNotice, OwnedText(), OwnedText()};
-    if (count < 0) return {nullptr, OwnedText(CopyText("")), OwnedText()};
+    if (count == 0) return {WrongCountNotice, false, OwnedText(), OwnedText()};
+    if (count < 0) return {nullptr, false, OwnedText(CopyText("")), OwnedText()};
 
     // Blanks are not trimmed: a surname of one blank is used as given.
     bool surnameGiven = TextLength(surnameText) > 0;
-    BatchResult result = MakeNameBatch(count, surnameText, surnameGiven, isMale, options, listText);
-    NameBatch batch{nullptr, std::move(result.names), OwnedText()};
+    BatchResult result = MakeNameBatch(count, surnameText, surnameGiven, isMale, options, listText, lastLineOpen);
+    if (result.noMemory) return {NoMemoryNotice, true, OwnedText(), OwnedText()};
+    NameBatch batch{nullptr, false, std::move(result.names), OwnedText()};
     if (result.ranOut) batch.afterNotice = RanOutNotice(result.made);
     return batch;
 }
 
-OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
+OwnedText BatchRoomNotice(int32_t count, const char* surnameText, bool isMale, const NameOptions& options,
                           uint64_t listLength)
 {
-    const int32_t count = TextToInteger(TaggedText(countText));
     if (count <= 0) return OwnedText();
     const bool surnameGiven = TextLength(surnameText) > 0;
     const uint64_t line = LongestNameLine(surnameText, surnameGiven, isMale, options.withReading);
@@ -81,24 +76,4 @@ OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool i
     return TooManyNamesNotice(room / line);
 }
 
-void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, "提示", true); }
-
 const char* ClearNameList() { return NameListHeader; }
-
-void CopyNameList(const char* listText)
-{
-    // Each way a copy can fail has its own notice, so the user knows whether waiting helps.
-    switch (PlaceClipboardText(listText ? listText : "")) {
-    case ClipboardResult::Placed:
-        return ShowNotice(CopiedNotice, MB_ICONINFORMATION);
-    case ClipboardResult::Busy:
-        return ShowNotice(ClipboardBusyNotice, MB_ICONWARNING);
-    case ClipboardResult::NoMemory:
-        return ShowNotice(ClipboardNoMemoryNotice, MB_ICONWARNING);
-    case ClipboardResult::NoText:  // not reached: an absent list is copied as the empty text
-    case ClipboardResult::Refused:
-        return ShowNotice(ClipboardRefusedNotice, MB_ICONWARNING);
-    }
-}
-
-void ExitProgram() { RuntimeExit(0); }

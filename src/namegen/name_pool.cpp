@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "namegen/hanzi_readings.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
@@ -62,17 +62,41 @@ void NamePool::TakeNamesInList(const char* listText)
     givenIds_.clear();
 }
 
+namespace {
+
+// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
+bool IsBlank(const char* character, uint32_t length)
+{
+    return length == 1 ? *character == ' ' : character[0] == '\xA1' && character[1] == '\xA1';
+}
+
+}  // namespace
+
 void NamePool::TakeLine(const char* line, uint32_t length)
 {
     boundaries_.clear();
-    for (uint32_t at = 0; at < length;) {
+    for (uint32_t at = 0; at < length; at = static_cast<uint32_t>(NextGbkCharacter(line, at, length)))
         boundaries_.push_back(at);
-        bool pair = IsGbkLeadByte(static_cast<unsigned char>(line[at])) && at + 1 < length &&
-                    IsGbkTrailByte(static_cast<unsigned char>(line[at + 1]));
-        at += pair ? 2 : 1;
-    }
     boundaries_.push_back(length);
-    auto startsCharacter = [&](uint32_t at) { return std::binary_search(boundaries_.begin(), boundaries_.end(), at); };
+    // A person reads the name without the blanks around it (found by characters: the last two
+    // bytes A1 A1 may be a trail byte and a lone byte). No name ends in a blank; one may begin
+    // with it (a typed surname of a blank), so the line counts with its first blanks too.
+    size_t from = 0;
+    size_t to = boundaries_.size() - 1;
+    auto blankAt = [&](size_t i) { return IsBlank(line + boundaries_[i], boundaries_[i + 1] - boundaries_[i]); };
+    while (to > from && blankAt(to - 1)) --to;
+    TakeName(line, 0, boundaries_[to]);
+    while (from < to && blankAt(from)) ++from;
+    if (from > 0) TakeName(line, boundaries_[from], boundaries_[to]);
+}
+
+void NamePool::TakeName(const char* line, uint32_t start, uint32_t end)
+{
+    const uint32_t length = end - start;
+    auto startsCharacter = [&](uint32_t at) {
+        return std::binary_search(boundaries_.begin(), boundaries_.end(), start + at);
+    };
+    line += start;
 
     for (uint32_t secondLength : givenLengths_) {
         for (uint32_t firstLength : givenLengths_) {
@@ -106,11 +130,10 @@ std::vector<uint32_t> NamePool::RemainingKeys() const
     return keys;
 }
 
-void NamePool::Parts(uint32_t key, const ResolvedEntry*& surname, const ResolvedEntry*& first,
-                     const ResolvedEntry*& second) const
+ResolvedName NamePool::NameWithKey(uint32_t key) const
 {
-    second = &givenTable_.EntryWithId(key % given_);
+    const ResolvedEntry* second = &givenTable_.EntryWithId(key % given_);
     key /= given_;
-    first = &givenTable_.EntryWithId(key % given_);
-    surname = &surnames_.EntryWithId(key / given_);
+    const ResolvedEntry* first = &givenTable_.EntryWithId(key % given_);
+    return {&surnames_.EntryWithId(key / given_), first, second};
 }

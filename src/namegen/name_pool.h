@@ -15,12 +15,13 @@ class NamePool {
 public:
     NamePool(const ResolvedTable& surnames, const ResolvedTable& given);
 
-    // Takes every name of the pool that a line of listText holds (the name before a tab, if any).
+    // Takes every name of the pool that a line of listText holds: the name before a tab, if
+    // any, without the blanks around it.
     void TakeNamesInList(const char* listText);
 
-    uint32_t Key(const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second) const
+    uint32_t Key(const ResolvedName& name) const
     {
-        return (surname.id * given_ + first.id) * given_ + second.id;
+        return (name.surname->id * given_ + name.firstGiven->id) * given_ + name.secondGiven->id;
     }
     uint32_t size() const { return size_; }
     uint32_t remaining() const { return remaining_; }
@@ -34,11 +35,14 @@ public:
     // The names not taken yet, in key order.
     std::vector<uint32_t> RemainingKeys() const;
 
-    // The parts of the name a key stands for.
-    void Parts(uint32_t key, const ResolvedEntry*& surname, const ResolvedEntry*& first, const ResolvedEntry*& second) const;
+    // The name a key stands for.
+    ResolvedName NameWithKey(uint32_t key) const;
 
 private:
     void TakeLine(const char* line, uint32_t length);
+    // Takes the name that bytes start to end of line spell, if it is one of the pool's; the
+    // line's character boundaries are in boundaries_.
+    void TakeName(const char* line, uint32_t start, uint32_t end);
 
     const ResolvedTable& surnames_;
     const ResolvedTable& givenTable_;
@@ -47,6 +51,6 @@ private:
     uint32_t remaining_;
     std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
     std::vector<uint32_t> givenLengths_;  // the distinct lengths of given-name entries
-    std::vector<uint32_t> boundaries_;    // scratch: where the characters of a line start
+    std::vector<uint32_t> boundaries_;    // scratch: where the characters of a line start, and its end
     std::unordered_map<std::string_view, uint32_t> surnameIds_, givenIds_;  // while taking a list
 };

@@ -44,6 +44,13 @@ struct ResolvedEntry {
     uint32_t id = 0;                   // the same for equal texts, 0 up to distinct - 1
 };
 
+// A drawn name in resolved entries: its surname and its two given-name characters.
+struct ResolvedName {
+    const ResolvedEntry* surname;
+    const ResolvedEntry* firstGiven;
+    const ResolvedEntry* secondGiven;
+};
+
 // What a table entry is read as.
 enum class ReadingKind { Surname, GivenName };
 

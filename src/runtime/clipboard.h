@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // How an attempt to place text on the clipboard ended.
 enum class ClipboardResult : int32_t {
@@ -17,5 +18,6 @@ enum class ClipboardResult : int32_t {
 // the user's keyboard layout. The clipboard is opened with a window of this process as owner.
 ClipboardResult PlaceClipboardText(const char* text);
 
-// PlaceClipboardText as a logical: 1 when the text was placed, 0 when not.
-int32_t SetClipboardText(const char* text);
+// The same with the Unicode form given: a window's own text, which may hold characters that the
+// GBK text writes "?".
+ClipboardResult PlaceClipboardText(const char* text, std::wstring_view unicode);

@@ -1,59 +1,128 @@
-// WideFromGbk and GbkFromWide over the system's code page 936.
+// WideFromGbk and GbkFromWide: code page 936 named on every call, never the system's code page.
 #include "runtime/gbk_wide.h"
 
 #include <windows.h>
 
 #include "runtime/text.h"
 
-std::wstring WideFromGbk(std::string_view gbk)
-{
-    if (gbk.empty()) return {};
-    const int size = static_cast<int>(gbk.size());
-    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(GbkCodePage, 0, gbk.data(), size, nullptr, 0)), L'\0');
-    MultiByteToWideChar(GbkCodePage, 0, gbk.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
 namespace {
 
-// Whether one character converts exactly: no best fit, no default character.
-bool HasGbkForm(std::wstring_view character)
-{
-    char bytes[8];
-    BOOL usedDefault = FALSE;
-    const int length = WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, character.data(),
-                                           static_cast<int>(character.size()), bytes, sizeof bytes, nullptr,
-                                           &usedDefault);
-    return length > 0 && !usedDefault;
-}
+constexpr wchar_t ReplacementCharacter = 0xFFFD;
 
 bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// Units written into out (which holds at least bytes.size() units), 0 when some byte sequence is
+// not GBK. A GBK character never gives more UTF-16 units than it has bytes.
+int ConvertStrict(std::string_view bytes, wchar_t* out)
+{
+    return MultiByteToWideChar(GbkCodePage, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), out,
+                               static_cast<int>(bytes.size()));
+}
+
+// The slow way, for a text the strict conversion refused: character by character.
+std::wstring WideFromFaultyGbk(std::string_view gbk)
+{
+    std::wstring wide;
+    wide.reserve(gbk.size());
+    wchar_t unit[2];
+    size_t at = 0;
+    while (at < gbk.size()) {
+        const bool lead = IsDBCSLeadByteEx(GbkCodePage, static_cast<BYTE>(gbk[at])) && at + 1 < gbk.size();
+        const size_t length = lead ? 2 : 1;
+        const int written = ConvertStrict(gbk.substr(at, length), unit);
+        if (written > 0) {
+            wide.append(unit, static_cast<size_t>(written));
+            at += length;
+        } else {
+            wide.push_back(ReplacementCharacter);
+            ++at;
+        }
+    }
+    return wide;
+}
+
+// The GBK bytes of one character (one or two UTF-16 units), or nothing.
+std::optional<std::string> GbkFromCharacter(std::wstring_view character)
+{
+    char bytes[8];
+    BOOL usedDefault = FALSE;
+    const int written = WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, character.data(),
+                                            static_cast<int>(character.size()), bytes, sizeof bytes, nullptr,
+                                            &usedDefault);
+    if (written <= 0 || usedDefault) return std::nullopt;
+    return std::string(bytes, static_cast<size_t>(written));
+}
+
+// Where the whole-text conversion failed: the index of the first character that has no GBK form.
+size_t FirstUnmapped(std::wstring_view wide)
+{
+    size_t at = 0;
+    while (at < wide.size()) {
+        const size_t length = IsHighSurrogate(wide[at]) && at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
+        if (!GbkFromCharacter(wide.substr(at, length))) return at;
+        at += length;
+    }
+    return wide.size();
+}
+
+// The index of the first surrogate without its partner, or wide.size().
+size_t FirstLoneSurrogate(std::wstring_view wide)
+{
+    for (size_t at = 0; at < wide.size(); ++at) {
+        if (IsHighSurrogate(wide[at])) {
+            if (at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]))
+                ++at;
+            else
+                return at;
+        } else if (IsLowSurrogate(wide[at])) {
+            return at;
+        }
+    }
+    return wide.size();
+}
+
 }  // namespace
+
+// A 32-bit process cannot hold a text of 2 GiB, so every length fits the calls' int.
+std::wstring WideFromGbk(std::string_view gbk)
+{
+    if (gbk.empty()) return {};
+    std::wstring wide(gbk.size(), L'\0');
+    const int written = ConvertStrict(gbk, wide.data());
+    if (written <= 0) return WideFromFaultyGbk(gbk);
+    wide.resize(static_cast<size_t>(written));
+    return wide;
+}
 
 std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnmapped)
 {
+    auto refuse = [&](size_t at) -> std::optional<std::string> {
+        if (firstUnmapped) *firstUnmapped = at;
+        return std::nullopt;
+    };
     if (wide.empty()) return std::string();
+    // A lone surrogate is not a character; the code page's conversion would quietly make it "?".
+    if (const size_t lone = FirstLoneSurrogate(wide); lone < wide.size()) return refuse(lone);
     const int size = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
     const int length =
         WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, nullptr, &usedDefault);
-    if (length > 0 && !usedDefault) {
-        std::string gbk(static_cast<size_t>(length), '\0');
-        WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), length, nullptr, nullptr);
-        return gbk;
-    }
-    // Only a text that does not convert is walked character by character (a surrogate pair is one),
-    // to find the first that has no form.
-    for (size_t at = 0; at < wide.size();) {
-        size_t units = IsHighSurrogate(wide[at]) && at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
-        if (!HasGbkForm(wide.substr(at, units))) {
-            if (firstUnmapped) *firstUnmapped = at;
-            return std::nullopt;
-        }
-        at += units;
-    }
-    if (firstUnmapped) *firstUnmapped = wide.size();
-    return std::nullopt;
+    if (length <= 0 || usedDefault) return refuse(FirstUnmapped(wide));
+    std::string gbk(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), length, nullptr, &usedDefault);
+    if (usedDefault) return refuse(FirstUnmapped(wide));
+    return gbk;
+}
+
+std::string GbkFromWideWithQuestionMarks(std::wstring_view wide)
+{
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
+    if (length <= 0) return {};
+    std::string gbk(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), length, "?", nullptr);
+    return gbk;
 }

@@ -1,4 +1,4 @@
-// Text between GBK (code page 936) and UTF-16, the form Windows takes at its boundary.
+// The one conversion between the program's GBK texts and the UTF-16 that Windows' W calls take.
 #pragma once
 
 #include <cstddef>
@@ -6,8 +6,17 @@
 #include <string>
 #include <string_view>
 
+// The GBK bytes as UTF-16, read with code page 936 whatever the system's code page is. Bytes that
+// begin no GBK character (a lone lead byte, a lead byte before a byte that cannot follow it, 0xFF)
+// each become U+FFFD and reading goes on with the next byte, so an ASCII byte after a broken lead
+// byte is kept, and the text around a fault reads as it is.
 std::wstring WideFromGbk(std::string_view gbk);
 
-// std::nullopt when a character has no GBK form; *firstUnmapped (if given) gets the UTF-16
-// index of the first such character.
+// The UTF-16 text as GBK; std::nullopt when a character has no GBK form (no best-fit stand-ins:
+// "ő" is refused, not made "o") or the text is not valid UTF-16 (a lone surrogate).
+// *firstUnmapped (if given) then gets the UTF-16 index of the first such character.
 std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnmapped = nullptr);
+
+// The UTF-16 text as GBK with "?" for each character that has no GBK form (a lone surrogate
+// included), as Windows writes such a text for a program that reads GBK.
+std::string GbkFromWideWithQuestionMarks(std::wstring_view wide);

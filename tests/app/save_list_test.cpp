@@ -63,13 +63,13 @@ BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
 
 struct Box {
     HWND owner;
-    std::string text;
-    std::string caption;
+    std::wstring text;
+    std::wstring caption;
     UINT style;
 };
 std::vector<Box> boxes;
 
-int WINAPI RecordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI RecordBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style)
 {
     boxes.push_back({owner, text, caption, style});
     return IDOK;
@@ -215,14 +215,13 @@ TEST_F(SaveListTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole)
             SaveNameList();
         }
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, Gbk(u8"提示"));
+        EXPECT_EQ(boxes[0].caption, L"提示");
         EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-        const std::wstring text = WideFromGbk(boxes[0].text);
-        EXPECT_NE(text.find(L"“" + c.path + L"”"), std::wstring::npos) << boxes[0].text;
+        const std::wstring& text = boxes[0].text;
+        EXPECT_NE(text.find(L"“" + c.path + L"”"), std::wstring::npos);
         const std::wstring reason = text.substr(text.find(L"\r\n") + 2);
         EXPECT_TRUE(reason == SystemWords(ERROR_PATH_NOT_FOUND) || reason == SystemWords(ERROR_SHARING_VIOLATION) ||
-                    reason == SystemWords(ERROR_ACCESS_DENIED))
-            << Utf8(boxes[0].text);
+                    reason == SystemWords(ERROR_ACCESS_DENIED));
         EXPECT_EQ(ListNow(), ListText);
     }
     EXPECT_EQ(FileBytes(held), "old bytes");
@@ -236,10 +235,9 @@ TEST_F(SaveListTest, AListWithACharacterOutsideGbkIsNotSavedAsGbkAndTheNoticeSay
     Choose(folder_.In(L"名单.txt"), SavedFormat::Gbk);
     SaveNameList();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, Gbk(u8"提示"));
+    EXPECT_EQ(boxes[0].caption, L"提示");
     EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-    EXPECT_NE(boxes[0].text.find("U+30FB"), std::string::npos) << Utf8(boxes[0].text);
-    EXPECT_NE(boxes[0].text.find(Gbk(u8"第 2 行第 2 个字")), std::string::npos) << Utf8(boxes[0].text);
+    EXPECT_NE(boxes[0].text.find(L"“\u30FB”（U+30FB，第 2 行第 2 个字）"), std::wstring::npos);
     EXPECT_TRUE(folder_.Names().empty());
     // The same list as UTF-8 is saved whole.
     boxes.clear();

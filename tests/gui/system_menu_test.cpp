@@ -58,11 +58,11 @@ TEST_F(SystemMenuTest, ItemsFollowTheStandardOnesAfterOneSeparator)
     EXPECT_FALSE(SystemMenuChecked(handle_, 0x1010));
 }
 
-// A plain item (no check mark) in UTF-16, after the check items or as the first item of ours.
+// A plain item (no check mark), after the check items or as the first item of ours.
 TEST_F(SystemMenuTest, APlainItemHasItsTextNoCheckMarkAndItsHandler)
 {
     int standard = GetMenuItemCount(GetSystemMenu(handle_, FALSE));
-    ASSERT_TRUE(AddSystemMenuItem(handle_, 0x1020, L"保存名单(&A)…\tCtrl+S", &RunFirst));
+    ASSERT_TRUE(AddSystemMenuItem(handle_, 0x1020, "保存名单(&A)…\tCtrl+S", &RunFirst));
     ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunSecond));
     HMENU menu = GetSystemMenu(handle_, FALSE);
     ASSERT_EQ(GetMenuItemCount(menu), standard + 3);
@@ -74,7 +74,7 @@ TEST_F(SystemMenuTest, APlainItemHasItsTextNoCheckMarkAndItsHandler)
     EXPECT_EQ(SendMessageA(handle_, WM_SYSCOMMAND, 0x1020, 0), 0);
     EXPECT_EQ(firstRuns, 1);
     EXPECT_EQ(secondRuns, 0);
-    EXPECT_FALSE(AddSystemMenuItem(handle_, SC_CLOSE, L"x", &RunFirst));
+    EXPECT_FALSE(AddSystemMenuItem(handle_, SC_CLOSE, "x", &RunFirst));
 }
 
 TEST_F(SystemMenuTest, CommandsTheSystemKeepsForItselfAreRefused)

@@ -11,7 +11,9 @@
 #include "runtime/clipboard.h"
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
+#include "runtime/gbk_wide.h"
 #include "support/gbk.h"
+#include "support/set_clipboard_text.h"
 
 namespace {
 

@@ -29,12 +29,3 @@ std::string Gbk(const std::u8string& utf8)
 std::string Gbk(const char8_t* utf8) { return Gbk(std::u8string(utf8)); }
 
 std::string Utf8(const std::string& gbk) { return Convert(gbk, 936, CP_UTF8); }
-
-std::wstring WideFromGbk(const std::string& gbk)
-{
-    if (gbk.empty()) return {};
-    int length = MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
-    std::wstring wide(length, L'\0');
-    MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(), length);
-    return wide;
-}

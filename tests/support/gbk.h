@@ -9,6 +9,3 @@ std::string Gbk(const std::u8string& utf8);
 
 // For readable failure messages.
 std::string Utf8(const std::string& gbk);
-
-// GBK bytes as the UTF-16 text they spell (code page 936).
-std::wstring WideFromGbk(const std::string& gbk);
