@@ -374,6 +374,48 @@ def scenario_start_and_close(session, tables):
     session.expect_ended("alt+F4")
 
 
+def scenario_placement(session, tables):
+    """Maximised from the window menu, the list fills the screen; the exit button stores that and the
+    next start is maximised again; restored, then closed with alt+F4, the next start is at its usual place."""
+    user, probe = session.user, session.probe
+
+    def controls_in_client():
+        window = probe.main_window()
+        return {i: tuple(v - window["client"][k % 2] for k, v in enumerate(c["rect"]))
+                for i, c in probe.controls().items()}
+
+    def expect_maximised(what):
+        window = wait_for(f"the window maximised {what}",
+                          lambda: (lambda w: w if w and w["rect"][2] - w["rect"][0] >= 1024 else None)(probe.main_window()))
+        places = controls_in_client()
+        list_right, list_bottom = places[LIST][2], places[LIST][3]
+        check(list_right > 220 + 600 and list_bottom > 310 + 300, f"the list did not grow {what}: {places[LIST]}")
+        check(places[EXIT][0] == list_right + 5 and places[BROWSER][1] == list_bottom + 5,
+              f"the column and the panel do not follow the list {what}: {places[EXIT]}, {places[BROWSER]}")
+        return window
+
+    user.choose_from_window_menu(LIST, "x")
+    expect_maximised("from the window menu")
+    user.places = {}  # the form has moved
+    user.click(EXIT)
+    session.expect_ended("the exit button")
+    session.start()
+    expect_maximised("after a restart")
+
+    user.choose_from_window_menu(LIST, "r")
+    window = wait_for("the window restored", lambda: (lambda w: w if w["rect"][2] - w["rect"][0] == 300 else None)(
+        probe.main_window()))
+    check(window["rect"][:2] == (362, 184), f"restored to {window['rect']}, not the usual place")
+    for ident, (_kind, _caption, x, y, width, height) in LAYOUT.items():
+        check(controls_in_client()[ident] == (x, y, x + width, y + height), f"control {ident} is not back in its place")
+    user.places = {}
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    window = session.window
+    check(window["rect"] == (362, 184, 662, 589), f"the usual place after a restart, not {window['rect']}")
+
+
 def scenario_generate(session, tables):
     male, female, surnames = tables
     user, probe = session.user, session.probe
@@ -850,6 +892,7 @@ SCENARIOS = {
     "long-batch": scenario_long_batch,
     "keyboard": scenario_keyboard,
     "save": scenario_save,
+    "placement": scenario_placement,
 }
 
 
