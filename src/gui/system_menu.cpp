@@ -27,7 +27,7 @@ bool HasItems(HWND window)
 
 namespace {
 
-bool AddItem(HWND window, UINT command, const char* text, UINT flags, Handler handler)
+bool AddItem(HWND window, UINT command, UINT flags, const char* text, Handler handler)
 {
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -42,12 +42,12 @@ bool AddItem(HWND window, UINT command, const char* text, UINT flags, Handler ha
 
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
 {
-    return AddItem(window, command, text, checked ? MF_CHECKED : MF_UNCHECKED, handler);
+    return AddItem(window, command, checked ? MF_CHECKED : MF_UNCHECKED, text, handler);
 }
 
 bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler)
 {
-    return AddItem(window, command, text, 0, handler);
+    return AddItem(window, command, MF_STRING, text, handler);
 }
 
 void SetSystemMenuCheck(HWND window, UINT command, bool checked)

@@ -1,5 +1,5 @@
-// Items (check items and plain ones) of a window's own below the standard items of its system
-// menu, and the handlers their commands run.
+// Items (check items and plain ones) of a window's own below the standard items of its system menu, and the handlers
+// their commands run.
 #pragma once
 
 #include <windows.h>
@@ -15,7 +15,7 @@ inline bool IsItemCommand(UINT command) { return command < 0xF000 && (command & 
 // menu refused the item.
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler);
 
-// Appends a plain item in the same way; choosing it runs handler.
+// Appends a plain item to window's system menu, in the same way; choosing it runs handler.
 bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler);
 
 // The check mark of an item added with AddSystemMenuCheckItem.

@@ -142,7 +142,9 @@ TEST_F(NameChoicesDialog, TheItemFollowsTheOptionsAndOpensAModalDialogWithThePro
 {
     HMENU menu = GetSystemMenu(Main(), FALSE);
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), NameChoicesCommand);
+    // Below the two options, before the save command.
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), UniqueNamesCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 2), NameChoicesCommand);
     wchar_t item[64] = {};
     GetMenuStringW(menu, NameChoicesCommand, item, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(item), L"\u8D77\u540D\u8BBE\u7F6E(&O)\u2026");  // 起名设置(&O)…
