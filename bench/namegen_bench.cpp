@@ -83,7 +83,7 @@ void BareDraws(int32_t names)
 
 void Generate(const char* countText, const NameOptions& options = {}, const char* surname = "")
 {
-    NameBatch batch = GenerateNames(countText, surname, true, options, NameListHeader);
+    NameBatch batch = GenerateNames(countText, {.surname = surname, .options = options}, NameListHeader);
     sink = batch.names.length();
 }
 
@@ -101,7 +101,7 @@ int main()
     int32_t batchLength;
     double heapWithBatch;
     {
-        NameBatch batch = GenerateNames("1000000", "", true);
+        NameBatch batch = GenerateNames("1000000");
         batchLength = batch.names.length();
         heapWithBatch = HeapBytesInUse();
     }

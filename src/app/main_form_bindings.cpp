@@ -3,32 +3,30 @@
 
 #include <windows.h>
 
+#include "app/batch_recipe.h"
 #include "app/form_objects.h"
 #include "app/list_append.h"
-#include "app/name_options.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
 
 void GenerateBinding()
 {
     OwnedText count = CountBox->Content();
-    OwnedText surname = SurnameBox->Content();
-    const bool isMale = MaleRadio->Checked();
-    NameOptions options = CurrentNameOptions();
+    const NameRecipe recipe = RecipeFromForm();
+    // The list is read only when its names are to be left out.
+    OwnedText list;
+    if (recipe.options.noRepeats) list = NameListBox->Content();
+    PreparedBatch prepared(count.get(), recipe, list.get());
+    if (prepared.notice()) {
+        ShowNotice(prepared.notice(), MB_ICONINFORMATION);
+        return;
+    }
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
-    if (OwnedText notice = BatchRoomNotice(count.get(), surname.get(), isMale, options, TextLengthOf(*NameListBox));
-        notice.get()) {
+    if (OwnedText notice = prepared.RoomNotice(TextLengthOf(*NameListBox)); notice.get()) {
         ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
-    // The list is read only when its names are to be left out.
-    OwnedText list;
-    if (options.noRepeats) list = NameListBox->Content();
-    NameBatch batch = GenerateNames(count.get(), surname.get(), isMale, options, list.get());
-    if (batch.notice) {
-        ShowNotice(batch.notice, MB_ICONINFORMATION);
-        return;
-    }
+    NameBatch batch = prepared.Make();
     switch (AppendToNameList(batch.names.get())) {
     case AppendOutcome::Refused:
         return ShowNotice(ListRefusedNotice, MB_ICONWARNING);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,7 @@ const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
 const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
 const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
 const char ListFullNotice[] = "姓名列表已经太长啦，请先清除列表。";
+const char NothingForAPlaceNotice[] = "避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
 
 // "姓名列表会太长啦，这次最多还能起 N 个姓名。"
 OwnedText TooManyNamesNotice(uint64_t largestCount)
@@ -53,32 +55,56 @@ OwnedText RanOutNotice(int32_t made)
 
 }  // namespace
 
-NameBatch GenerateNames(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
-                        const char* listText)
-{
-    int32_t count = TextToInteger(TaggedText(countText));
-    if (count == 0) return {WrongCountNotice, OwnedText(), OwnedText()};
-    if (count < 0) return {nullptr, OwnedText(CopyText("")), OwnedText()};
+namespace {
 
-    // Blanks are not trimmed: a surname of one blank is used as given.
-    bool surnameGiven = TextLength(surnameText) > 0;
-    BatchResult result = MakeNameBatch(count, surnameText, surnameGiven, isMale, options, listText);
-    NameBatch batch{nullptr, std::move(result.names), OwnedText()};
-    if (result.ranOut) batch.afterNotice = RanOutNotice(result.made);
-    return batch;
+int32_t CountOf(const char* countText) { return TextToInteger(TaggedText(countText)); }
+
+}  // namespace
+
+PreparedBatch::PreparedBatch(const char* countText, const NameRecipe& recipe, const char* listText)
+    : maker_(recipe, listText)
+{
+    const int32_t count = CountOf(countText);
+    if (count == 0) {
+        notice_ = WrongCountNotice;
+        return;
+    }
+    if (count < 0) return;
+    if (maker_.nothingForAPlace()) {
+        notice_ = NothingForAPlaceNotice;
+        return;
+    }
+    count_ = static_cast<int32_t>(std::min<uint64_t>(count, maker_.namesLeft()));
+    cut_ = count_ < count;
 }
 
-OwnedText BatchRoomNotice(const char* countText, const char* surnameText, bool isMale, const NameOptions& options,
-                          uint64_t listLength)
+OwnedText PreparedBatch::RoomNotice(uint64_t listLength) const
 {
-    const int32_t count = TextToInteger(TaggedText(countText));
-    if (count <= 0) return OwnedText();
-    const bool surnameGiven = TextLength(surnameText) > 0;
-    const uint64_t line = LongestNameLine(surnameText, surnameGiven, isMale, options.withReading);
-    if (listLength + uint64_t(count) * line <= LargestNameListLength) return OwnedText();
+    if (notice_ || count_ == 0) return OwnedText();
+    const uint64_t line = longestLine();
+    if (listLength + uint64_t(count_) * line <= LargestNameListLength) return OwnedText();
     const uint64_t room = listLength < LargestNameListLength ? LargestNameListLength - listLength : 0;
     if (room < line) return OwnedText(CopyText(ListFullNotice));
     return TooManyNamesNotice(room / line);
+}
+
+NameBatch PreparedBatch::Make()
+{
+    if (notice_) return {notice_, OwnedText(), OwnedText()};
+    BatchResult result = maker_.Make(count_);
+    NameBatch batch{nullptr, std::move(result.names), OwnedText()};
+    if (cut_) batch.afterNotice = RanOutNotice(result.made);
+    return batch;
+}
+
+NameBatch GenerateNames(const char* countText, const NameRecipe& recipe, const char* listText)
+{
+    return PreparedBatch(countText, recipe, listText).Make();
+}
+
+OwnedText BatchRoomNotice(const char* countText, const NameRecipe& recipe, uint64_t listLength, const char* listText)
+{
+    return PreparedBatch(countText, recipe, listText).RoomNotice(listLength);
 }
 
 void ShowNotice(const char* text, int32_t style) { ShowMessage(TaggedText(text), style, true, "提示", true); }

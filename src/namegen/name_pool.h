@@ -6,22 +6,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "namegen/given_space.h"
 #include "namegen/resolved_table.h"
 
-// Every name is a key: (surname id * G + first character id) * G + second character id, over
-// the distinct entries of the surname table (one for a given surname) and of the given-name
-// table (G of them). A bit for each key says whether the name is taken.
+// Every name is a key: surname id * G + the given name's index, over the distinct entries of the
+// surname table (one for a given surname) and the G given names of the space. A bit for each key
+// says whether the name is taken. Two keys that spell the same name (谷 + 梁伟 and 谷梁 + 伟, with
+// mixed lengths) count as one: the second is taken from the start.
 class NamePool {
 public:
-    NamePool(const ResolvedTable& surnames, const ResolvedTable& given);
+    NamePool(const ResolvedTable& surnames, const GivenSpace& given);
 
     // Takes every name of the pool that a line of listText holds (the name before a tab, if any).
     void TakeNamesInList(const char* listText);
 
-    uint32_t Key(const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second) const
-    {
-        return (surname.id * given_ + first.id) * given_ + second.id;
-    }
+    uint32_t Key(const ResolvedEntry& surname, uint32_t givenIndex) const { return surname.id * given_ + givenIndex; }
     uint32_t size() const { return size_; }
     uint32_t remaining() const { return remaining_; }
     bool Taken(uint32_t key) const { return bits_[key >> 5] & (1u << (key & 31)); }
@@ -31,22 +30,28 @@ public:
         --remaining_;
     }
 
-    // The names not taken yet, in key order.
-    std::vector<uint32_t> RemainingKeys() const;
+    // count keys (at most remaining()) of the names not taken yet, each drawn with even odds
+    // among them, in a drawn order; they are not taken.
+    std::vector<uint32_t> DrawRemainingKeys(uint32_t count) const;
 
-    // The parts of the name a key stands for.
-    void Parts(uint32_t key, const ResolvedEntry*& surname, const ResolvedEntry*& first, const ResolvedEntry*& second) const;
+    const ResolvedEntry& SurnameOf(uint32_t key) const { return surnames_.EntryWithId(key / given_); }
+    uint32_t GivenIndexOf(uint32_t key) const { return key % given_; }
 
 private:
-    void TakeLine(const char* line, uint32_t length);
+    void TakeSameSpellings();
+    void TakeLine(std::string_view name);
+    void TakeIfFree(uint32_t key)
+    {
+        if (!Taken(key)) Take(key);
+    }
 
     const ResolvedTable& surnames_;
-    const ResolvedTable& givenTable_;
+    const GivenSpace& givenSpace_;
     uint32_t given_;
     uint32_t size_;
     uint32_t remaining_;
     std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
-    std::vector<uint32_t> givenLengths_;  // the distinct lengths of given-name entries
-    std::vector<uint32_t> boundaries_;    // scratch: where the characters of a line start
-    std::unordered_map<std::string_view, uint32_t> surnameIds_, givenIds_;  // while taking a list
+    std::unordered_map<std::string_view, uint32_t> surnameIds_;
+    uint32_t longestSurname_ = 0;
+    uint32_t longestGiven_ = 0;
 };

@@ -56,3 +56,25 @@ private:
     uint32_t n_;
     uint32_t reciprocal_;
 };
+
+// A position below n, for any n up to 2^30: one draw when n is at most 32768, as PositionDraw
+// draws it; else two, whose 30 bits are scaled to n (a book has more names than one draw holds).
+class TableDraw {
+public:
+    explicit TableDraw(uint32_t n) : narrow_(n), n_(n) {}
+
+    uint32_t Next() const
+    {
+        if (n_ <= 0x8000) return narrow_.Next();
+        uint32_t wide = (DrawFifteenBits() << 15) | DrawFifteenBits();
+        return static_cast<uint32_t>((uint64_t(wide) * n_) >> 30);
+    }
+
+private:
+    PositionDraw narrow_;
+    uint32_t n_;
+};
+
+// An index below n (at least 1) from one draw, or from two when n exceeds the 32,768 values one
+// gives; for draws over a size that changes from draw to draw.
+uint32_t DrawBelow(uint32_t n);

@@ -63,7 +63,7 @@ TEST_F(GenerateNamesTest, MakesOneLinePerNameFromTheTables)
     for (const Case& c : cases) {
         std::string surname = Gbk(c.surname);
         SCOPED_TRACE(Utf8(Gbk(c.count)) + " / " + Utf8(surname));
-        NameBatch batch = GenerateNames(Gbk(c.count).c_str(), surname.c_str(), c.isMale);
+        NameBatch batch = GenerateNames(Gbk(c.count).c_str(), {.isMale = c.isMale, .surname = surname});
         ASSERT_EQ(batch.notice, nullptr);
         std::vector<std::string> lines = Lines(batch.names.c_str());
         ASSERT_EQ(lines.size(), c.lines);
@@ -90,13 +90,13 @@ TEST_F(GenerateNamesTest, ACountOfZeroGivesTheNoticeAndNoNames)
     for (const char8_t* count : counts) {
         SCOPED_TRACE(Utf8(Gbk(count)));
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(Gbk(count).c_str(), "", true);
+        NameBatch batch = GenerateNames(Gbk(count).c_str());
         ASSERT_NE(batch.notice, nullptr);
         EXPECT_EQ(batch.notice, Gbk(u8"起名数量不对啦，请检查。"));
         EXPECT_EQ(batch.names.get(), nullptr);
         EXPECT_EQ(source.reads(), 0);
     }
-    EXPECT_NE(GenerateNames(nullptr, "", true).notice, nullptr);
+    EXPECT_NE(GenerateNames(nullptr).notice, nullptr);
 }
 
 TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
@@ -105,7 +105,7 @@ TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
     for (const char* count : counts) {
         SCOPED_TRACE(count);
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(count, "", true);
+        NameBatch batch = GenerateNames(count);
         EXPECT_EQ(batch.notice, nullptr);
         EXPECT_EQ(batch.names.length(), 0);
         EXPECT_EQ(source.reads(), 0);
@@ -149,7 +149,7 @@ TEST_F(GenerateNamesTest, TheBatchIsByteForByteTheJoinedNames)
             expectedReads = source.reads();
         }
         FixedDrawSource source(sequence);
-        NameBatch batch = GenerateNames("3000", surname.c_str(), c.isMale);
+        NameBatch batch = GenerateNames("3000", {.isMale = c.isMale, .surname = surname});
         EXPECT_EQ(source.reads(), expectedReads);
         ASSERT_EQ(batch.names.length(), int32_t(expected.size()));
         EXPECT_TRUE(batch.names.c_str() == expected);
@@ -160,10 +160,10 @@ TEST_F(GenerateNamesTest, LeavesNoBlockBehindOnceTheBatchIsReleased)
 {
     int before = LiveHeapBlocks();
     for (const char* surname : {"", "\xC0\xEE"}) {
-        NameBatch batch = GenerateNames("500", surname, true);
+        NameBatch batch = GenerateNames("500", {.surname = surname});
         EXPECT_EQ(Lines(batch.names.c_str()).size(), 500u);
     }
-    GenerateNames("0", "", true);
+    GenerateNames("0");
     EXPECT_EQ(LiveHeapBlocks(), before);
 }
 
@@ -182,9 +182,9 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
 {
     const uint64_t limit = LargestNameListLength;
     const uint64_t header = 16;
-    const uint64_t plain = LongestNameLine("", false, true, false);
-    const uint64_t read = LongestNameLine("", false, true, true);
-    const uint64_t typed = LongestNameLine("ABCDEFGH", true, true, false);
+    const uint64_t plain = LongestNameLine({});
+    const uint64_t read = LongestNameLine({.options = {.withReading = true}});
+    const uint64_t typed = LongestNameLine({.surname = "ABCDEFGH"});
     ASSERT_EQ(plain, 10u);
     ASSERT_GT(read, plain);
     const std::string fits = std::to_string((limit - header) / plain);
@@ -204,9 +204,8 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NameOptions options;
-        options.withReading = c.withReading;
-        OwnedText notice = BatchRoomNotice(c.count.c_str(), c.surname, true, options, c.listLength);
+        OwnedText notice =
+            BatchRoomNotice(c.count.c_str(), {.surname = c.surname, .options = {.withReading = c.withReading}}, c.listLength);
         if (c.line == 0) {
             EXPECT_EQ(notice.get(), nullptr);
             continue;

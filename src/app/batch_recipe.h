@@ -1,0 +1,7 @@
+// What the next press of 生成姓名 makes, read from the form and the stored settings.
+#pragma once
+
+#include "namegen/name_recipe.h"
+
+// The surname box, the male button, and the source, choices and options in force.
+NameRecipe RecipeFromForm();
