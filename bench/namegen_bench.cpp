@@ -81,9 +81,9 @@ void BareDraws(int32_t names)
     sink = sum;
 }
 
-void Generate(const char* countText, const NameOptions& options = {}, const char* surname = "")
+void Generate(int32_t count, const NameOptions& options = {}, const char* surname = "")
 {
-    NameBatch batch = GenerateNames(countText, {.surname = surname, .options = options}, NameListHeader);
+    NameBatch batch = GenerateNames(count, {.surname = surname, .options = options}, NameListHeader);
     sink = batch.names.length();
 }
 
@@ -101,7 +101,7 @@ int main()
     int32_t batchLength;
     double heapWithBatch;
     {
-        NameBatch batch = GenerateNames("1000000");
+        NameBatch batch = GenerateNames(1000000);
         batchLength = batch.names.length();
         heapWithBatch = HeapBytesInUse();
     }
@@ -117,18 +117,16 @@ int main()
 
     struct Size {
         int32_t count;
-        const char* text;
         int runs;
     };
-    static const Size sizes[] = {
-        {1000, "1000", 300}, {10000, "10000", 60}, {100000, "100000", 12}, {1000000, "1000000", 5}};
+    static const Size sizes[] = {{1000, 300}, {10000, 60}, {100000, 12}, {1000000, 5}};
     std::printf("%10s %12s %14s %12s %14s %10s\n", "names", "batch ms", "names/s", "draws ms", "draws names/s",
                 "x draws");
     double seconds100k = 0;
     double seconds1m = 0;
     for (const Size& size : sizes) {
         const std::vector<double> best =
-            BestSecondsByTurns(size.runs, {[&] { Generate(size.text); }, [&] { BareDraws(size.count); }});
+            BestSecondsByTurns(size.runs, {[&] { Generate(size.count); }, [&] { BareDraws(size.count); }});
         const double generate = best[0], draws = best[1];
         std::printf("%10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n", long(size.count), generate * 1e3,
                     size.count / generate, draws * 1e3, size.count / draws, generate / draws);
@@ -143,15 +141,15 @@ int main()
                 "unique ms", "x plain", "both ms");
     for (const Size& size : sizes) {
         const std::vector<double> best =
-            BestSecondsByTurns(size.runs, {[&] { Generate(size.text); }, [&] { Generate(size.text, reading); },
-                                           [&] { Generate(size.text, unique); }, [&] { Generate(size.text, both); }});
+            BestSecondsByTurns(size.runs, {[&] { Generate(size.count); }, [&] { Generate(size.count, reading); },
+                                           [&] { Generate(size.count, unique); }, [&] { Generate(size.count, both); }});
         const double plain = best[0], withReading = best[1], noRepeats = best[2], withBoth = best[3];
         std::printf("%10ld %12.3f %12.3f %14.0f %12.3f %10.2f %12.3f\n", long(size.count), plain * 1e3,
                     withReading * 1e3, size.count / withReading, noRepeats * 1e3, noRepeats / plain, withBoth * 1e3);
     }
     // A typed surname has 151 x 151 male names: asking for more makes every one of them.
-    double exhaust = BestSeconds(20, [&] { Generate("30000", unique, "\xC0\xEE"); });
-    double exhaustBoth = BestSeconds(20, [&] { Generate("30000", both, "\xC0\xEE"); });
+    double exhaust = BestSeconds(20, [&] { Generate(30000, unique, "\xC0\xEE"); });
+    double exhaustBoth = BestSeconds(20, [&] { Generate(30000, both, "\xC0\xEE"); });
     std::printf("all 22801 names of a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n", exhaust * 1e3,
                 exhaustBoth * 1e3);
 

@@ -9,6 +9,7 @@
 #include "app/main_form_bindings.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
+#include "app/program_lifecycle.h"
 #include "gui/control_kind.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"

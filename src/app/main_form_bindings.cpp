@@ -6,27 +6,38 @@
 #include "app/batch_recipe.h"
 #include "app/form_objects.h"
 #include "app/list_append.h"
+#include "app/name_list_copy.h"
+#include "app/notice.h"
+#include "gui/edit_text_end.h"
+#include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "runtime/owned_text.h"
 
 void GenerateBinding()
 {
-    OwnedText count = CountBox->Content();
+    const int32_t count = NameCountFromText(CountBox->Content().get());
     const NameRecipe recipe = RecipeFromForm();
+    // A typed last line keeps its own line: the batch starts with a line break.
+    const bool lastLineOpen = LastLineHasText(AsWindow(NameListBox->Handle()));
     // The list is read only when its names are to be left out.
     OwnedText list;
     if (recipe.options.noRepeats) list = NameListBox->Content();
-    PreparedBatch prepared(count.get(), recipe, list.get());
+    PreparedBatch prepared(count, recipe, list.get());
     if (prepared.notice()) {
         ShowNotice(prepared.notice(), MB_ICONINFORMATION);
         return;
     }
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
-    if (OwnedText notice = prepared.RoomNotice(TextLengthOf(*NameListBox)); notice.get()) {
+    const uint64_t listLength = uint64_t(TextLengthOf(*NameListBox)) + (lastLineOpen ? 2 : 0);
+    if (OwnedText notice = prepared.RoomNotice(listLength); notice.get()) {
         ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
-    NameBatch batch = prepared.Make();
+    NameBatch batch = prepared.Make(lastLineOpen);
+    if (batch.notice) {
+        ShowNotice(batch.notice, batch.noticeWarns ? MB_ICONWARNING : MB_ICONINFORMATION);
+        return;
+    }
     switch (AppendToNameList(batch.names.get())) {
     case AppendOutcome::Refused:
         return ShowNotice(ListRefusedNotice, MB_ICONWARNING);

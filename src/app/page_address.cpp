@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "runtime/text.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ std::string PercentEncoded(const std::string& path)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string encoded;
-    for (size_t i = 0; i < path.size(); ++i) {
+    for (size_t i = 0; i < path.size(); i = NextGbkCharacter(path.data(), i, path.size())) {
         const unsigned char c = static_cast<unsigned char>(path[i]);
-        if (IsDBCSLeadByteEx(GbkCodePage, c) && i + 1 < path.size()) {
-            encoded += path.substr(i++, 2);
+        if (GbkCharacterLength(path.data(), i, path.size()) == 2) {
+            encoded += path.substr(i, 2);
         } else if (c == '\\' || c == ' ' || c == '%' || c == '#') {
             encoded += '%';
             encoded += digits[c >> 4];

@@ -42,3 +42,5 @@ void TearDownProgram()
     FreeRegistries();
     ReportLifecycleStep(LifecycleStep::RegistriesFreed);
 }
+
+void ExitProgram() { RuntimeExit(0); }

@@ -12,6 +12,12 @@ EditTextEnd MoveCaretToEnd(HWND box)
     return {GetWindowTextLengthA(box), end, lastLine};
 }
 
+bool LastLineHasText(HWND box)
+{
+    const auto lastLine = static_cast<int32_t>(SendMessageA(box, EM_GETLINECOUNT, 0, 0)) - 1;
+    return SendMessageA(box, EM_LINELENGTH, SendMessageA(box, EM_LINEINDEX, lastLine, 0), 0) > 0;
+}
+
 int32_t CaretPosition(HWND box)
 {
     DWORD start = 0, end = 0;

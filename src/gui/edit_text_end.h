@@ -16,6 +16,10 @@ struct EditTextEnd {
 // Puts the caret at the end of the text (nothing selected) and tells where that is.
 EditTextEnd MoveCaretToEnd(HWND box);
 
+// True when the box's last line holds text: its text does not end with a line break (and is
+// not empty), so an addition would run on into that line.
+bool LastLineHasText(HWND box);
+
 // The caret's position, or -1 while text is selected.
 int32_t CaretPosition(HWND box);
 

@@ -3,24 +3,19 @@
 
 #include <algorithm>
 
-#include "namegen/hanzi_readings.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
-// Calls each(code) for every character of gbk, walked by characters: a trail byte may look
-// like an ASCII sign.
+// Calls each(code) for every character of gbk.
 template <class Each>
 void ForEachCharacter(std::string_view gbk, Each each)
 {
     for (size_t at = 0; at < gbk.size();) {
-        auto lead = static_cast<unsigned char>(gbk[at]);
-        if (IsGbkLeadByte(lead) && at + 1 < gbk.size() && IsGbkTrailByte(static_cast<unsigned char>(gbk[at + 1]))) {
-            each(static_cast<uint16_t>(lead << 8 | static_cast<unsigned char>(gbk[at + 1])));
-            at += 2;
-        } else {
-            each(static_cast<uint16_t>(lead));
-            ++at;
-        }
+        const size_t length = GbkCharacterLength(gbk.data(), at, gbk.size());
+        const auto lead = static_cast<unsigned char>(gbk[at]);
+        each(static_cast<uint16_t>(length == 2 ? lead << 8 | static_cast<unsigned char>(gbk[at + 1]) : lead));
+        at += length;
     }
 }
 

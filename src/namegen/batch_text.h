@@ -15,8 +15,9 @@ public:
     BatchText& operator=(const BatchText&) = delete;
     ~BatchText() { ReleaseBlock(text_); }
 
-    // Makes room for at least capacity bytes of text in all.
-    void Reserve(uint64_t capacity);
+    // Makes room for at least capacity bytes of text in all; false, with the text as it was,
+    // when that memory cannot be had.
+    bool TryReserve(uint64_t capacity);
 
     void Append(const char* bytes, uint32_t count)
     {

@@ -34,7 +34,7 @@ bool GivenSpace::empty() const
     return std::any_of(forms_.begin(), forms_.end(), [](const GivenForm& form) { return form.units->empty(); });
 }
 
-DrawnGiven GivenSpace::GivenAt(uint32_t index) const
+ResolvedGiven GivenSpace::GivenAt(uint32_t index) const
 {
     size_t at = forms_.size() - 1;
     while (index < offsets_[at]) --at;

@@ -10,10 +10,10 @@
 
 #include "namegen/resolved_table.h"
 
-// A drawn given name: the entries its characters come from, in order, and the verse cited.
-struct DrawnGiven {
-    const ResolvedEntry* first;
-    const ResolvedEntry* second;  // null for a name of one entry
+// A given name in resolved entries: the entries its characters come from, in order, and the verse cited.
+struct ResolvedGiven {
+    const ResolvedEntry* firstGiven;
+    const ResolvedEntry* secondGiven;  // null for a name of one entry
     std::string_view verse;
 };
 
@@ -25,7 +25,7 @@ struct GivenForm {
 
     uint32_t size() const { return twoUnits ? units->distinct() * units->distinct() : units->distinct(); }
     // Entries in their order.
-    DrawnGiven Given(const ResolvedEntry& unit, const ResolvedEntry* second) const
+    ResolvedGiven Given(const ResolvedEntry& unit, const ResolvedEntry* second) const
     {
         if (twoUnits) return {&unit, second, {}};
         if (before) return {before, &unit, unit.verse};
@@ -53,7 +53,7 @@ public:
     bool empty() const;  // a form has nothing to draw
 
     // The given name with this index; its verse is that of the entry's first position.
-    DrawnGiven GivenAt(uint32_t index) const;
+    ResolvedGiven GivenAt(uint32_t index) const;
 
     // Calls each(index) for every given name whose text is text.
     template <class Each>

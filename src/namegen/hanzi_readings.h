@@ -24,9 +24,6 @@ extern const int32_t HanziSyllableCount;
 // By (lead - 0x81) * GbkTrailCount + (trail - 0x40): the position of the character's reading.
 extern const uint16_t HanziSyllableIndex[GbkLeadCount * GbkTrailCount];
 
-inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-inline bool IsGbkTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
-
 // The reading's position for a lead byte and a trail byte that form a GBK character.
 inline uint16_t HanziSyllableAt(unsigned char lead, unsigned char trail)
 {

@@ -16,18 +16,10 @@
 
 namespace {
 
-// Room for the names made before the batch first has to grow, capped so that a huge count
-// does not ask for all its memory before the first name.
-uint64_t ExpectedBatchLength(int32_t count, uint32_t lineLength)
-{
-    constexpr int32_t reservedNames = 1 << 20;
-    return uint64_t(std::min(count, reservedNames)) * lineLength;
-}
-
-// A name drawn: its surname, its given name, and the given name's index in its space.
-struct DrawnName {
+// A name in resolved entries: its surname, its given name, and the given name's index in its space.
+struct ResolvedName {
     const ResolvedEntry* surname;
-    DrawnGiven given;
+    ResolvedGiven given;
     uint32_t givenIndex;
 };
 
@@ -41,7 +33,7 @@ public:
         for (const GivenForm& form : space.forms()) unitDraws_.emplace_back(form.units->size());
     }
 
-    DrawnName Next() const
+    ResolvedName Next() const
     {
         const ResolvedEntry& surname = surnames_[surnameDrawn_ ? surnameDraw_.Next() : 0];
         // The top bit of a draw: even odds for either length.
@@ -61,19 +53,19 @@ private:
 };
 
 // One line: the name, with a reading its tab and the words, with a verse its tab and citation.
-char* WriteLine(char* at, const ResolvedEntry& surname, const DrawnGiven& given, bool withReading)
+char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& given, bool withReading)
 {
     at = surname.text.WriteAt(at);
-    at = given.first->text.WriteAt(at);
-    if (given.second) at = given.second->text.WriteAt(at);
+    at = given.firstGiven->text.WriteAt(at);
+    if (given.secondGiven) at = given.secondGiven->text.WriteAt(at);
     if (withReading) {
         *at++ = '\t';
         at = surname.reading.WriteAt(at);
         *at++ = ' ';
-        at = given.first->reading.WriteAt(at);
-        if (given.second) {
-            if (given.second->readingOpensWithAoe && given.first->reading.length) *at++ = '\'';
-            at = given.second->reading.WriteAt(at);
+        at = given.firstGiven->reading.WriteAt(at);
+        if (given.secondGiven) {
+            if (given.secondGiven->readingOpensWithAoe && given.firstGiven->reading.length) *at++ = '\'';
+            at = given.secondGiven->reading.WriteAt(at);
         }
     }
     if (!given.verse.empty()) {
@@ -125,7 +117,7 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 void MakeDrawnNames(const NameDraws& draws, bool withReading, uint32_t line, BatchText& batch, int32_t count)
 {
     constexpr int32_t namesPerRun = 64;
-    DrawnName names[namesPerRun];
+    ResolvedName names[namesPerRun];
     for (int32_t made = 0; made < count;) {
         const int32_t run = std::min(count - made, namesPerRun);
         for (int32_t i = 0; i < run; ++i) names[i] = draws.Next();
@@ -145,14 +137,14 @@ int32_t MakeNewNames(const NameDraws& draws, const GivenSpace& space, NamePool& 
 {
     constexpr int32_t longestRunOfTaken = 64;
     const uint32_t room = line + PieceSlack;
-    auto write = [&](const ResolvedEntry& surname, const DrawnGiven& given) {
+    auto write = [&](const ResolvedEntry& surname, const ResolvedGiven& given) {
         char* start = batch.Room(room);
         batch.Commit(static_cast<uint32_t>(WriteLine(start, surname, given, withReading) - start));
     };
     int32_t made = 0;
     int32_t takenInARow = 0;
     while (made < count && uint64_t(pool.remaining()) * 4 >= pool.size() && takenInARow < longestRunOfTaken) {
-        DrawnName name = draws.Next();
+        ResolvedName name = draws.Next();
         uint32_t key = pool.Key(*name.surname, name.givenIndex);
         if (pool.Taken(key)) {
             ++takenInARow;
@@ -276,7 +268,7 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     return count;
 }
 
-BatchResult NameBatchMaker::Make(int32_t count)
+BatchResult NameBatchMaker::Make(int32_t count, bool lastLineOpen)
 {
     Tables& t = *tables_;
     // An empty table: the single draw reports it, as it always has.
@@ -288,8 +280,14 @@ BatchResult NameBatchMaker::Make(int32_t count)
     BatchResult result;
     count = static_cast<int32_t>(std::min<uint64_t>(std::max(count, 0), namesLeft()));
     const uint32_t line = longestLine();
+    // Every line at its longest, and the room the last write asks beyond its line: a batch
+    // that has all of it before the first name cannot run out of memory halfway.
     BatchText batch;
-    batch.Reserve(ExpectedBatchLength(count, line));
+    if (!batch.TryReserve((lastLineOpen ? 2 : 0) + uint64_t(count) * line + PieceSlack)) {
+        result.noMemory = true;
+        return result;
+    }
+    if (lastLineOpen) batch.Append("\r\n", 2);
     if (count > 0) result.made = MakeNames(batch, count, line);
     result.names = batch.Take();
     return result;

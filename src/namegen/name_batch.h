@@ -11,14 +11,16 @@
 class BatchText;
 
 struct BatchResult {
-    OwnedText names;   // the lines, each ending in "\r\n"
-    int32_t made = 0;  // lines in names
+    OwnedText names;        // the lines, each ending in "\r\n"
+    int32_t made = 0;       // lines in names
+    bool noMemory = false;  // the batch's memory could not be had: nothing was made
 };
 
 // A batch made ready: the tables of the recipe, and with noRepeats the names the list leaves.
 class NameBatchMaker {
 public:
-    // With noRepeats, listText is the list to leave out (may be null). The built-in tables the
+    // With noRepeats, listText is the list to leave out (may be null); a listed name counts with
+    // the blanks around it left off. The built-in tables the
     // recipe draws from must not be empty (an empty one is runtime error 1, as for a single draw).
     NameBatchMaker(const NameRecipe& recipe, const char* listText);
     ~NameBatchMaker();
@@ -33,8 +35,11 @@ public:
     // The longest line, in bytes with its "\r\n", that a name of the batch can take.
     uint32_t longestLine() const;
 
-    // count names (at most namesLeft(); none when nothingForAPlace()), none twice with noRepeats.
-    BatchResult Make(int32_t count);
+    // count names (at most namesLeft(); none when nothingForAPlace()), none twice with
+    // noRepeats. With lastLineOpen the names start after a "\r\n". The memory for the batch at
+    // its longest is had once, before the first name: the batch never grows, and when that
+    // memory cannot be had nothing is made.
+    BatchResult Make(int32_t count, bool lastLineOpen = false);
 
     static constexpr uint64_t UnlimitedNames = ~0ull;
 

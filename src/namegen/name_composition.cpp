@@ -11,20 +11,20 @@ const char* DrawTableEntry(ArrayValue table)
     return ArrayElementAt<TextValue>(table, k + 1);
 }
 
-NameParts DrawNameParts(const char* surname, bool surnameGiven, bool isMale)
+DrawnName DrawName(const char* surname, bool surnameGiven, bool isMale)
 {
-    NameParts parts;
-    parts.surname = surnameGiven ? surname : DrawTableEntry(Surnames);
+    DrawnName name;
+    name.surname = surnameGiven ? surname : DrawTableEntry(Surnames);
     ArrayValue table = isMale ? MaleGivenChars : FemaleGivenChars;
-    parts.firstGiven = DrawTableEntry(table);
-    parts.secondGiven = DrawTableEntry(table);
-    return parts;
+    name.firstGiven = DrawTableEntry(table);
+    name.secondGiven = DrawTableEntry(table);
+    return name;
 }
 
 OwnedText GenerateName(OwnedText& surname, bool surnameGiven, bool isMale, bool isMaleGiven)
 {
     if (!isMaleGiven) isMale = true;
-    NameParts parts = DrawNameParts(surname.get(), surnameGiven, isMale);
-    if (!surnameGiven) surname.reset(CopyText(parts.surname));
-    return OwnedText(ConcatTexts({surname.get(), parts.firstGiven, parts.secondGiven}));
+    DrawnName name = DrawName(surname.get(), surnameGiven, isMale);
+    if (!surnameGiven) surname.reset(CopyText(name.surname));
+    return OwnedText(ConcatTexts({surname.get(), name.firstGiven, name.secondGiven}));
 }

@@ -8,9 +8,9 @@
 // table is runtime error 1, which ends the program.
 const char* DrawTableEntry(ArrayValue table);
 
-// The three parts of a full name. Drawn parts point into the tables; a given surname is the
-// caller's own text.
-struct NameParts {
+// A drawn full name: its surname and its two given-name characters. Drawn texts point into the
+// tables; a given surname is the caller's own text.
+struct DrawnName {
     const char* surname;
     const char* firstGiven;
     const char* secondGiven;
@@ -18,7 +18,7 @@ struct NameParts {
 
 // Draws in this order: the surname from Surnames (only when none is given), then two characters,
 // independently, from MaleGivenChars or FemaleGivenChars.
-NameParts DrawNameParts(const char* surname, bool surnameGiven, bool isMale);
+DrawnName DrawName(const char* surname, bool surnameGiven, bool isMale);
 
 // A new text: surname, first given-name character, second one. surname is the caller's variable:
 // without surnameGiven it receives a copy of a freshly drawn surname (what it held is released);

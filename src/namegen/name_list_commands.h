@@ -1,4 +1,4 @@
-// The commands behind the four buttons, on plain inputs and results.
+// The generator's side of the list commands: the count, the batch and its room, the cleared list.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,16 @@
 // "姓名列表如下：\r\n": the first line of the name list.
 extern const char NameListHeader[];
 
+// The count box's text as a count, read the one way every command reads it: 0 for a text that
+// is no count (the count notice), a negative count makes no names.
+int32_t NameCountFromText(const char* countText);
+
 // What one press of the generate button yields: a notice to show instead of names, or the
 // batch of names (one per line, each followed by "\r\n") to append to the list, and then
 // perhaps a notice to show after it.
 struct NameBatch {
     const char* notice = nullptr;  // null when the batch stands
+    bool noticeWarns = false;      // the notice is a warning (the batch's memory could not be had)
     OwnedText names;
     OwnedText afterNotice;  // with noRepeats: fewer new names were left than asked (names may be empty)
 };
@@ -23,12 +28,12 @@ struct NameBatch {
 // the way at the same time; see the figures at the definition.
 extern const uint64_t LargestNameListLength;
 
-// One press of the generate button, from the count's text and the recipe to the batch. With
-// noRepeats, listText is the list's whole text: its names are not made again, and a count above
-// the names left is cut to them before anything else is decided.
+// One press of the generate button, from the count and the recipe to the batch. With noRepeats,
+// listText is the list's whole text: its names are not made again, and a count above the names
+// left is cut to them before anything else is decided.
 class PreparedBatch {
 public:
-    PreparedBatch(const char* countText, const NameRecipe& recipe, const char* listText);
+    PreparedBatch(int32_t count, const NameRecipe& recipe, const char* listText);
 
     // The notice to show instead of a batch (a wrong count, no character left for a place), or
     // null.
@@ -43,7 +48,10 @@ public:
     // count that still fits. Counts that make no names pass.
     OwnedText RoomNotice(uint64_t listLength) const;
 
-    NameBatch Make();
+    // The batch, or its notice. With lastLineOpen (the list's last line has no line break yet)
+    // the batch starts with "\r\n". The batch's memory is had before the first name is made;
+    // when it cannot be, the batch is only a warning notice.
+    NameBatch Make(bool lastLineOpen = false);
 
 private:
     NameBatchMaker maker_;
@@ -52,24 +60,15 @@ private:
     bool cut_ = false;
 };
 
-// PreparedBatch(countText, recipe, listText).Make(), or its notice.
-NameBatch GenerateNames(const char* countText, const NameRecipe& recipe = {}, const char* listText = nullptr);
+// PreparedBatch(count, recipe, listText).Make(lastLineOpen).
+NameBatch GenerateNames(int32_t count, const NameRecipe& recipe = {}, const char* listText = nullptr,
+                        bool lastLineOpen = false);
 
-// PreparedBatch(countText, recipe, listText).RoomNotice(listLength).
-OwnedText BatchRoomNotice(const char* countText, const NameRecipe& recipe, uint64_t listLength,
-                          const char* listText = nullptr);
+// PreparedBatch(count, recipe, listText).RoomNotice(listLength).
+OwnedText BatchRoomNotice(int32_t count, const NameRecipe& recipe, uint64_t listLength, const char* listText = nullptr);
 
 // The notice when the list box refused a batch that fits: the list keeps its old text.
 extern const char ListRefusedNotice[];
 
-// Shows text in the tool's notice box: title "提示", the icon of style (MB_ICON...), one OK button.
-void ShowNotice(const char* text, int32_t style);
-
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();
-
-// Puts the list's text on the clipboard and tells the user how that went.
-void CopyNameList(const char* listText);
-
-// Ends the program through the runtime's exit (tear-down, exit code 0).
-[[noreturn]] void ExitProgram();

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "namegen/hanzi_readings.h"
 #include "namegen/random_draw.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
@@ -21,15 +21,14 @@ std::vector<uint32_t>& BitStorage()
 std::vector<uint32_t> CharacterBoundaries(std::string_view text)
 {
     std::vector<uint32_t> boundaries;
-    for (uint32_t at = 0; at < text.size();) {
-        boundaries.push_back(at);
-        bool pair = IsGbkLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
-                    IsGbkTrailByte(static_cast<unsigned char>(text[at + 1]));
-        at += pair ? 2 : 1;
-    }
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size()))
+        boundaries.push_back(static_cast<uint32_t>(at));
     boundaries.push_back(static_cast<uint32_t>(text.size()));
     return boundaries;
 }
+
+// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
+bool IsBlank(std::string_view character) { return character == " " || character == "\xA1\xA1"; }
 
 bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
 
@@ -92,7 +91,24 @@ void NamePool::TakeNamesInList(const char* listText)
     }
 }
 
-void NamePool::TakeLine(std::string_view name)
+void NamePool::TakeLine(std::string_view line)
+{
+    // A person reads the name without the blanks around it (found by characters: the last two
+    // bytes A1 A1 may be a trail byte and a lone byte). No name ends in a blank; one may begin
+    // with it (a typed surname of a blank), so the line counts with its first blanks too.
+    const std::vector<uint32_t> boundaries = CharacterBoundaries(line);
+    auto blankAt = [&](size_t i) {
+        return IsBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
+    };
+    size_t from = 0;
+    size_t to = boundaries.size() - 1;
+    while (to > from && blankAt(to - 1)) --to;
+    TakeName(line.substr(0, boundaries[to]));
+    while (from < to && blankAt(from)) ++from;
+    if (from > 0) TakeName(line.substr(boundaries[from], boundaries[to] - boundaries[from]));
+}
+
+void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
     for (uint32_t boundary : CharacterBoundaries(name)) {

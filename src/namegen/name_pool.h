@@ -17,7 +17,8 @@ class NamePool {
 public:
     NamePool(const ResolvedTable& surnames, const GivenSpace& given);
 
-    // Takes every name of the pool that a line of listText holds (the name before a tab, if any).
+    // Takes every name of the pool that a line of listText holds: the name before a tab, if
+    // any, without the blanks around it.
     void TakeNamesInList(const char* listText);
 
     uint32_t Key(const ResolvedEntry& surname, uint32_t givenIndex) const { return surname.id * given_ + givenIndex; }
@@ -39,7 +40,9 @@ public:
 
 private:
     void TakeSameSpellings();
-    void TakeLine(std::string_view name);
+    void TakeLine(std::string_view line);
+    // Takes the names of the pool that name spells.
+    void TakeName(std::string_view name);
     void TakeIfFree(uint32_t key)
     {
         if (!Taken(key)) Take(key);

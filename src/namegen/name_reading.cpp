@@ -3,6 +3,7 @@
 
 #include "namegen/hanzi_readings.h"
 #include "namegen/surname_readings.h"
+#include "runtime/gbk_walk.h"
 
 bool OpensWithAoe(const char* spelling, uint32_t length)
 {
@@ -29,20 +30,17 @@ void AppendWordReading(std::string& word, const char* text, uint32_t length)
 {
     // Walked by characters: a trail byte may look like an ASCII letter or sign.
     for (uint32_t at = 0; at < length;) {
-        auto lead = static_cast<unsigned char>(text[at]);
-        if (IsGbkLeadByte(lead) && at + 1 < length && IsGbkTrailByte(static_cast<unsigned char>(text[at + 1]))) {
-            uint16_t syllable = HanziSyllableAt(lead, static_cast<unsigned char>(text[at + 1]));
-            if (syllable == NotHanzi) {
-                word.append(text + at, 2);
-            } else {
-                const SyllableSpelling& spelling = HanziSyllables[syllable];
-                AppendSyllable(word, spelling.text, spelling.length);
-            }
-            at += 2;
+        const auto characterLength = static_cast<uint32_t>(GbkCharacterLength(text, at, length));
+        const uint16_t syllable = characterLength == 2 ? HanziSyllableAt(static_cast<unsigned char>(text[at]),
+                                                                         static_cast<unsigned char>(text[at + 1]))
+                                                       : NotHanzi;
+        if (syllable == NotHanzi) {
+            word.append(text + at, characterLength);
         } else {
-            word += text[at];
-            ++at;
+            const SyllableSpelling& spelling = HanziSyllables[syllable];
+            AppendSyllable(word, spelling.text, spelling.length);
         }
+        at += characterLength;
     }
 }
 

@@ -121,5 +121,3 @@ ClipboardResult PlaceClipboardText(const char* text)
     CloseClipboard();
     return ClipboardResult::Placed;
 }
-
-int32_t SetClipboardText(const char* text) { return PlaceClipboardText(text) == ClipboardResult::Placed ? 1 : 0; }

@@ -16,6 +16,3 @@ enum class ClipboardResult : int32_t {
 // it with code page 936 and CF_LOCALE 0x0804, so that Unicode programs read it right whatever
 // the user's keyboard layout. The clipboard is opened with a window of this process as owner.
 ClipboardResult PlaceClipboardText(const char* text);
-
-// PlaceClipboardText as a logical: 1 when the text was placed, 0 when not.
-int32_t SetClipboardText(const char* text);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "runtime/gbk_walk.h"
 #include "runtime/growable_buffer.h"
 #include "runtime/heap_block.h"
 #include "runtime/runtime_error.h"
@@ -53,12 +54,8 @@ ArrayValue SplitText(const char* text, const char* separator, bool separatorGive
             p += separatorLength;
             s = p;
             if (limitGiven && --limit == 0) return BuildArray(pieces);
-        } else if (static_cast<unsigned char>(text[p]) < 0x80) {
-            p += 1;
-        } else if (text[p + 1] == '\0') {
-            break;
         } else {
-            p += 2;
+            p = static_cast<int32_t>(NextGbkCharacter(text, p, length));
         }
     }
     if (length - s > 0) AppendPiece(pieces, text + s, length - s);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "namegen/name_tables.h"
 #include "runtime/array.h"
 #include "runtime/screen.h"
+#include "support/address_space_hog.h"
 #include "support/clipboard_contents.h"
 #include "support/edit_view.h"
 #include "support/fatal_capture.h"
@@ -250,6 +252,63 @@ TEST_F(MainFormTest, ARefusedBatchKeepsTheListAndSaysSo)
     EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
     EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
     EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
+}
+
+// A batch whose memory cannot be had (the address space taken for real) makes nothing: the
+// warning in the voice of the count notice, the list byte for byte as it was.
+TEST_F(MainFormTest, ABatchWhoseMemoryCannotBeHadKeepsTheListAndSaysSo)
+{
+    Type(NameListBox, Gbk(u8"姓名列表如下：\r\n张伟强\r\n"));
+    const std::string before = TextOf(Of(NameListBox));
+    Type(CountBox, "4000000");  // 40 MB, within the list's limit
+    {
+        AddressSpaceHog hog(16 << 20);
+        ASSERT_FALSE(AddressSpaceHog::CanReserve(16 << 20));
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"内存不够放下这批姓名啦，请少起一些，列表保持原样。"));
+        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+        EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+    }
+    EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
+}
+
+// A last line typed without its line break keeps its own line: the batch starts on the next.
+TEST_F(MainFormTest, ATypedLastLineStaysWhole)
+{
+    struct Case {
+        const char* name;
+        const char8_t* list;
+    };
+    static const Case cases[] = {
+        {"a typed name", u8"姓名列表如下：\r\n张三"},
+        {"the header without its line break", u8"姓名列表如下："},
+        {"only a name", u8"李四"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string typed = Gbk(c.list);
+        Type(NameListBox, typed);
+        Type(CountBox, "5");
+        Click(GenerateButton);
+        // The typed text, a line break, then the batch from the header's place on.
+        const std::string list = TextOf(Of(NameListBox));
+        ASSERT_EQ(list.substr(0, typed.size() + 2), typed + "\r\n");
+        const std::vector<std::string> names = LinesAfterHeader(header + list.substr(typed.size() + 2));
+        ASSERT_EQ(names.size(), 5u);
+        for (const std::string& name : names) ExpectName(name, MaleGivenChars, "");
+    }
+    // An empty list and one ending in a line break get none.
+    for (const char* list : {"", "abc\r\n"}) {
+        SCOPED_TRACE(list);
+        Type(NameListBox, list);
+        Type(CountBox, "1");
+        Click(GenerateButton);
+        const std::string text = TextOf(Of(NameListBox));
+        EXPECT_EQ(text.substr(0, std::strlen(list)), list);
+        EXPECT_NE(text.substr(std::strlen(list), 2), "\r\n");
+    }
 }
 
 // Each batch is seen from its first line; clearing shows the header at the top.

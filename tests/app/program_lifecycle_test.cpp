@@ -246,4 +246,36 @@ TEST_F(ProgramLifecycle, AMainWindowThatCannotBeCreatedEndsTheProgramAfterOneTea
     EXPECT_EQ(steps, ExpectedRun()) << Joined(steps);
 }
 
+int teardowns;
+void CountTeardown() { ++teardowns; }
+void SayTornDown()
+{
+    std::fputs("torn down\n", stderr);
+    std::fflush(stderr);
+}
+
+TEST(ExitProgram, RunsTheExitCallbackAndEndsWithCodeZero)
+{
+    FatalCapture capture;
+    teardowns = 0;
+    RegisterExitCallback(&CountTeardown);
+    try {
+        ExitProgram();
+    } catch (const ProcessExit& exit) {
+        EXPECT_EQ(exit.code, 0u);
+    }
+    EXPECT_EQ(teardowns, 1);
+    EXPECT_TRUE(capture.boxes().empty());
+}
+
+TEST(ExitProgramDeathTest, EndsTheRealProcessWithCodeZeroAfterTearDown)
+{
+    EXPECT_EXIT(
+        {
+            RegisterExitCallback(&SayTornDown);
+            ExitProgram();
+        },
+        testing::ExitedWithCode(0), "torn down");
+}
+
 }  // namespace

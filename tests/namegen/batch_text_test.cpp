@@ -19,7 +19,7 @@ TEST(BatchText, GathersEveryPieceInOrderAcrossManyGrowths)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BatchText batch;
-        batch.Reserve(c.reserved);
+        ASSERT_TRUE(batch.TryReserve(c.reserved));
         std::string expected;
         for (int i = 0; i < 20000; ++i) {
             std::string piece(i % 13, static_cast<char>('a' + i % 26));
@@ -34,6 +34,16 @@ TEST(BatchText, GathersEveryPieceInOrderAcrossManyGrowths)
         EXPECT_EQ(batch.length(), 0u);
     }
     EXPECT_EQ(LiveHeapBlocks(), before);
+}
+
+TEST(BatchText, ARoomThatCannotBeHadLeavesTheTextAsItWas)
+{
+    BatchText batch;
+    batch.Append("ab", 2);
+    // More than a block of the process heap can be: refused without a try.
+    EXPECT_FALSE(batch.TryReserve(uint64_t(1) << 31));
+    batch.Append("cd", 2);
+    EXPECT_STREQ(batch.Take().c_str(), "abcd");
 }
 
 TEST(BatchText, AnEmptyBatchIsAnAllocatedEmptyText)

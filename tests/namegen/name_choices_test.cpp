@@ -61,7 +61,7 @@ TEST_F(NameChoicesTest, TheGenerationCharacterStandsAtItsPlace)
                                 .options = {.withReading = c.withReading}};
         const std::set<std::string> table = EntriesOf(GivenTable(c.isMale));
         std::set<std::string> others;
-        for (const std::string& line : BatchLines(GenerateNames("3000", recipe).names.c_str())) {
+        for (const std::string& line : BatchLines(GenerateNames(3000, recipe).names.c_str())) {
             const std::string name = NameOfLine(line);
             const std::string given = GivenOf(name, surname, 2);
             ASSERT_EQ(given.size(), 4u) << Utf8(line);
@@ -95,7 +95,7 @@ TEST_F(NameChoicesTest, OneCharacterNamesTakeOneDrawEach)
         for (uint32_t& value : sequence) value = x = x * 1664525u + 1013904223u;
         FixedDrawSource source(sequence);
         const NameRecipe recipe{.isMale = false, .surname = surname, .choices = {.length = GivenNameLength::One}};
-        const std::vector<std::string> lines = BatchLines(GenerateNames("1000", recipe).names.c_str());
+        const std::vector<std::string> lines = BatchLines(GenerateNames(1000, recipe).names.c_str());
         EXPECT_EQ(source.reads(), drawn ? 2000 : 1000);
         ASSERT_EQ(lines.size(), 1000u);
         for (const std::string& line : lines) {
@@ -115,7 +115,7 @@ TEST_F(NameChoicesTest, MixedLengthsComeInEqualShares)
 {
     const NameRecipe recipe{.surname = Gbk(u8"李"), .choices = {.length = GivenNameLength::Mixed}};
     const std::set<std::string> table = EntriesOf(MaleGivenChars);
-    const std::vector<std::string> lines = BatchLines(GenerateNames("40000", recipe).names.c_str());
+    const std::vector<std::string> lines = BatchLines(GenerateNames(40000, recipe).names.c_str());
     ASSERT_EQ(lines.size(), 40000u);
     int ones = 0, onesAfterOnes = 0;
     bool lastWasOne = false;
@@ -155,7 +155,7 @@ TEST_F(NameChoicesTest, AvoidedCharactersNeverAppearInAGivenName)
         const NameRecipe recipe{.surname = surname,
                                 .choices = {.generationChar = Gbk(c.generation), .length = c.length, .avoidChars = avoided}};
         bool drawnWang = false;
-        for (const std::string& line : BatchLines(GenerateNames("20000", recipe).names.c_str())) {
+        for (const std::string& line : BatchLines(GenerateNames(20000, recipe).names.c_str())) {
             // A drawn surname's first character may be avoided; no compound surname's second is.
             const std::string given = line.substr(surname.empty() ? 2 : surname.size());
             for (const std::string& character : GbkCharacters(given)) {
@@ -195,7 +195,7 @@ TEST_F(NameChoicesTest, AvoidingEveryCharacterOfAPlaceMakesNothing)
         SCOPED_TRACE(c.name);
         for (bool noRepeats : {false, true}) {
             const NameRecipe recipe{.isMale = c.isMale, .choices = c.choices, .options = {.noRepeats = noRepeats}};
-            NameBatch batch = GenerateNames("20", recipe, ListHeader().c_str());
+            NameBatch batch = GenerateNames(20, recipe, ListHeader().c_str());
             ASSERT_NE(batch.notice, nullptr);
             EXPECT_EQ(std::string(batch.notice), Gbk(u8"避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。"));
             EXPECT_EQ(batch.names.length(), 0);
@@ -203,7 +203,7 @@ TEST_F(NameChoicesTest, AvoidingEveryCharacterOfAPlaceMakesNothing)
     }
     // The female table holds characters the male one does not.
     const NameRecipe female{.isMale = false, .choices = {.avoidChars = everyMaleChar}};
-    EXPECT_EQ(GenerateNames("20", female).notice, nullptr);
+    EXPECT_EQ(GenerateNames(20, female).notice, nullptr);
 }
 
 // With no repeats every choice makes each of its names once, says how many, and then none.
@@ -231,7 +231,7 @@ TEST_F(NameChoicesTest, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
             const NameRecipe recipe{
                 .surname = surname, .choices = c.choices, .options = {.withReading = withReading, .noRepeats = true}};
             std::string list = ListHeader();
-            NameBatch batch = GenerateNames("30000", recipe, list.c_str());
+            NameBatch batch = GenerateNames(30000, recipe, list.c_str());
             const std::vector<std::string> lines = BatchLines(batch.names.c_str());
             std::set<std::string> names;
             for (const std::string& line : lines) names.insert(NameOfLine(line));
@@ -241,7 +241,7 @@ TEST_F(NameChoicesTest, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
             EXPECT_EQ(batch.afterNotice.c_str(),
                       Gbk(u8"不重复的新姓名只剩 ") + std::to_string(c.names) + Gbk(u8" 个，已经全部生成啦。"));
             list += batch.names.c_str();
-            NameBatch again = GenerateNames("1", recipe, list.c_str());
+            NameBatch again = GenerateNames(1, recipe, list.c_str());
             EXPECT_EQ(again.names.length(), 0);
             EXPECT_EQ(again.afterNotice.c_str(), Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。"));
         }
@@ -255,9 +255,9 @@ TEST_F(NameChoicesTest, ACountAboveTheNamesLeftIsCutBeforeTheRoomCheck)
     const NameRecipe unique{.surname = Gbk(u8"李"), .choices = {.generationChar = de}, .options = {.noRepeats = true}};
     const NameRecipe repeating{.surname = Gbk(u8"李"), .choices = {.generationChar = de}};
     const std::string list = ListHeader() + Gbk(u8"李德伟\r\n");
-    EXPECT_EQ(BatchRoomNotice("2147483647", unique, list.size(), list.c_str()).get(), nullptr);
-    EXPECT_NE(BatchRoomNotice("2147483647", repeating, list.size(), list.c_str()).get(), nullptr);
-    PreparedBatch prepared("2147483647", unique, list.c_str());
+    EXPECT_EQ(BatchRoomNotice(2147483647, unique, list.size(), list.c_str()).get(), nullptr);
+    EXPECT_NE(BatchRoomNotice(2147483647, repeating, list.size(), list.c_str()).get(), nullptr);
+    PreparedBatch prepared(2147483647, unique, list.c_str());
     EXPECT_EQ(prepared.count(), 150);
     NameBatch batch = prepared.Make();
     EXPECT_EQ(BatchLines(batch.names.c_str()).size(), 150u);

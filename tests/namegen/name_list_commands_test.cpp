@@ -1,8 +1,8 @@
-// The four commands on plain inputs, the copy on the real clipboard.
+// The count, the batch, its room in the list and the cleared list, on plain inputs.
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,12 +13,8 @@
 #include "loaded_name_tables.h"
 #include "namegen/name_composition.h"
 #include "namegen/name_list_commands.h"
-#include "runtime/runtime_error.h"
 #include "runtime/text.h"
-#include "support/clipboard_contents.h"
-#include "support/clipboard_holder_process.h"
-#include "support/fatal_capture.h"
-#include "runtime/gbk_wide.h"
+#include "support/address_space_hog.h"
 #include "support/gbk.h"
 #include "support/heap_census.h"
 
@@ -63,7 +59,7 @@ TEST_F(GenerateNamesTest, MakesOneLinePerNameFromTheTables)
     for (const Case& c : cases) {
         std::string surname = Gbk(c.surname);
         SCOPED_TRACE(Utf8(Gbk(c.count)) + " / " + Utf8(surname));
-        NameBatch batch = GenerateNames(Gbk(c.count).c_str(), {.isMale = c.isMale, .surname = surname});
+        NameBatch batch = GenerateNames(NameCountFromText(Gbk(c.count).c_str()), {.isMale = c.isMale, .surname = surname});
         ASSERT_EQ(batch.notice, nullptr);
         std::vector<std::string> lines = Lines(batch.names.c_str());
         ASSERT_EQ(lines.size(), c.lines);
@@ -90,13 +86,13 @@ TEST_F(GenerateNamesTest, ACountOfZeroGivesTheNoticeAndNoNames)
     for (const char8_t* count : counts) {
         SCOPED_TRACE(Utf8(Gbk(count)));
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(Gbk(count).c_str());
+        NameBatch batch = GenerateNames(NameCountFromText(Gbk(count).c_str()));
         ASSERT_NE(batch.notice, nullptr);
         EXPECT_EQ(batch.notice, Gbk(u8"起名数量不对啦，请检查。"));
         EXPECT_EQ(batch.names.get(), nullptr);
         EXPECT_EQ(source.reads(), 0);
     }
-    EXPECT_NE(GenerateNames(nullptr).notice, nullptr);
+    EXPECT_EQ(NameCountFromText(nullptr), 0);
 }
 
 TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
@@ -105,7 +101,7 @@ TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
     for (const char* count : counts) {
         SCOPED_TRACE(count);
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(count);
+        NameBatch batch = GenerateNames(NameCountFromText(count));
         EXPECT_EQ(batch.notice, nullptr);
         EXPECT_EQ(batch.names.length(), 0);
         EXPECT_EQ(source.reads(), 0);
@@ -149,10 +145,71 @@ TEST_F(GenerateNamesTest, TheBatchIsByteForByteTheJoinedNames)
             expectedReads = source.reads();
         }
         FixedDrawSource source(sequence);
-        NameBatch batch = GenerateNames("3000", {.isMale = c.isMale, .surname = surname});
+        NameBatch batch = GenerateNames(3000, {.isMale = c.isMale, .surname = surname});
         EXPECT_EQ(source.reads(), expectedReads);
         ASSERT_EQ(batch.names.length(), int32_t(expected.size()));
         EXPECT_TRUE(batch.names.c_str() == expected);
+    }
+}
+
+// The whole batch's memory is had before the first name is drawn: where it cannot be had
+// (the address space taken for real, or more than any block can be), nothing is drawn or made
+// and the batch is a warning.
+TEST_F(GenerateNamesTest, ABatchWhoseMemoryCannotBeHadMakesNothingAndWarns)
+{
+    struct Case {
+        const char* name;
+        int32_t count;
+        bool addressSpaceTaken;
+    };
+    static const Case cases[] = {
+        {"40 MB with no free stretch of 16 MB left", 4000000, true},
+        {"more than a block of the heap can be", 2147483647, false},
+    };
+    constexpr SIZE_T stretch = 16 << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<AddressSpaceHog> hog;
+        if (c.addressSpaceTaken) {
+            hog.emplace(stretch);
+            ASSERT_FALSE(AddressSpaceHog::CanReserve(stretch));
+        }
+        FixedDrawSource source(0);
+        NameBatch batch = GenerateNames(c.count);
+        ASSERT_NE(batch.notice, nullptr);
+        EXPECT_EQ(batch.notice, Gbk(u8"内存不够放下这批姓名啦，请少起一些，列表保持原样。"));
+        EXPECT_TRUE(batch.noticeWarns);
+        EXPECT_EQ(batch.names.get(), nullptr);
+        EXPECT_EQ(batch.afterNotice.get(), nullptr);
+        EXPECT_EQ(source.reads(), 0);
+    }
+    // With the address space back, the same batch is made.
+    NameBatch batch = GenerateNames(cases[0].count);
+    EXPECT_EQ(batch.notice, nullptr);
+    EXPECT_GE(batch.names.length(), cases[0].count * 8);
+}
+
+// After a last line without its line break the batch starts with one, and is otherwise the
+// batch the same draws make after a whole line.
+TEST_F(GenerateNamesTest, AfterAnOpenLastLineTheBatchStartsWithALineBreak)
+{
+    struct Case {
+        const char* name;
+        NameOptions options;
+    };
+    static const Case cases[] = {
+        {"names only", {false, false}}, {"with readings", {true, false}}, {"no repeats", {false, true}}};
+    const std::string list = Gbk(u8"姓名列表如下：\r\n张三");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string closed;
+        {
+            FixedDrawSource source(std::vector<uint32_t>{7, 11, 13, 17, 19, 23, 29});
+            closed = GenerateNames(200, {.options = c.options}, list.c_str(), false).names.c_str();
+        }
+        FixedDrawSource source(std::vector<uint32_t>{7, 11, 13, 17, 19, 23, 29});
+        NameBatch open = GenerateNames(200, {.options = c.options}, list.c_str(), true);
+        EXPECT_TRUE(open.names.c_str() == "\r\n" + closed);
     }
 }
 
@@ -160,10 +217,10 @@ TEST_F(GenerateNamesTest, LeavesNoBlockBehindOnceTheBatchIsReleased)
 {
     int before = LiveHeapBlocks();
     for (const char* surname : {"", "\xC0\xEE"}) {
-        NameBatch batch = GenerateNames("500", {.surname = surname});
+        NameBatch batch = GenerateNames(500, {.surname = surname});
         EXPECT_EQ(Lines(batch.names.c_str()).size(), 500u);
     }
-    GenerateNames("0");
+    GenerateNames(0);
     EXPECT_EQ(LiveHeapBlocks(), before);
 }
 
@@ -204,8 +261,8 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);
-        OwnedText notice =
-            BatchRoomNotice(c.count.c_str(), {.surname = c.surname, .options = {.withReading = c.withReading}}, c.listLength);
+        const NameRecipe recipe{.surname = c.surname, .options = {.withReading = c.withReading}};
+        OwnedText notice = BatchRoomNotice(NameCountFromText(c.count.c_str()), recipe, c.listLength);
         if (c.line == 0) {
             EXPECT_EQ(notice.get(), nullptr);
             continue;
@@ -224,116 +281,6 @@ TEST(ClearNameList, GivesExactlyTheHeaderLine)
 {
     EXPECT_EQ(ClearNameList(), NameListHeader);
     EXPECT_EQ(std::string(ClearNameList()), Gbk(u8"姓名列表如下：\r\n"));
-}
-
-TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
-{
-    struct Case {
-        const char* name;
-        std::string list;
-        bool absent;
-    };
-    const Case cases[] = {
-        {"the initial list", Gbk(u8"姓名列表如下：\r\n"), false},
-        {"names", Gbk(u8"姓名列表如下：\r\n张伟强\r\n欧阳秀秀\r\n"), false},
-        {"an absent text", "", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FatalCapture capture;
-        CopyNameList(c.absent ? nullptr : c.list.c_str());
-        EXPECT_EQ(ClipboardText(), c.list);
-        EXPECT_TRUE(ClipboardUnicodeText() == WideFromGbk(c.list));
-        EXPECT_EQ(ClipboardLocale(), 0x0804u);
-        EXPECT_EQ(ClipboardOwnerProcess(), GetCurrentProcessId());
-        ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
-        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-        EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONINFORMATION));
-    }
-}
-
-void ExpectOneWarning(const FatalCapture& capture, const char8_t* text)
-{
-    ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(text));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONWARNING));
-}
-
-TEST(CopyNameList, SaysTheCopyFailedWhileAnotherProgramHoldsTheClipboard)
-{
-    const std::string before = Gbk(u8"原来的文字");
-    ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, before));
-    {
-        FatalCapture capture;
-        ClipboardHolderProcess holder;
-        ASSERT_TRUE(holder.holding());
-        CopyNameList(Gbk(u8"姓名列表如下：\r\n张伟强\r\n").c_str());
-        ExpectOneWarning(capture, u8"复制失败：剪辑板正被其他程序使用，请稍后再试。");
-    }
-    EXPECT_EQ(ClipboardText(), before);
-
-    // Once the other program has let go, the copy goes through and says so.
-    FatalCapture capture;
-    CopyNameList(NameListHeader);
-    EXPECT_EQ(ClipboardText(), Gbk(u8"姓名列表如下：\r\n"));
-    ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONINFORMATION));
-}
-
-TEST(CopyNameList, SaysTheCopyFailedForWantOfMemory)
-{
-    ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, "before"));
-    FatalCapture capture;
-    {
-        TextTooBigToCopy list;
-        ASSERT_NE(list.c_str(), nullptr);
-        CopyNameList(list.c_str());
-    }
-    ExpectOneWarning(capture, u8"复制失败：内存不足，列表没有复制到剪辑板。");
-    EXPECT_EQ(ClipboardText(), "before");
-}
-
-TEST(CopyNameList, SaysTheCopyFailedWhenTheClipboardRefusesTheList)
-{
-    RefusingClipboardOwner owner;
-    ASSERT_TRUE(owner.owning());
-    FatalCapture capture;
-    CopyNameList(NameListHeader);
-    ExpectOneWarning(capture, u8"复制失败：剪辑板没有接受列表，请再试一次。");
-}
-
-int teardowns;
-void CountTeardown() { ++teardowns; }
-void SayTornDown()
-{
-    std::fputs("torn down\n", stderr);
-    std::fflush(stderr);
-}
-
-TEST(ExitProgram, RunsTheExitCallbackAndEndsWithCodeZero)
-{
-    FatalCapture capture;
-    teardowns = 0;
-    RegisterExitCallback(&CountTeardown);
-    try {
-        ExitProgram();
-    } catch (const ProcessExit& exit) {
-        EXPECT_EQ(exit.code, 0u);
-    }
-    EXPECT_EQ(teardowns, 1);
-    EXPECT_TRUE(capture.boxes().empty());
-}
-
-TEST(ExitProgramDeathTest, EndsTheRealProcessWithCodeZeroAfterTearDown)
-{
-    EXPECT_EXIT(
-        {
-            RegisterExitCallback(&SayTornDown);
-            ExitProgram();
-        },
-        testing::ExitedWithCode(0), "torn down");
 }
 
 }  // namespace

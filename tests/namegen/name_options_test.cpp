@@ -77,7 +77,7 @@ TEST_F(NameOptionsTest, TheReadingFollowsTheSpellingRules)
         int32_t n = ArrayElementCount(table);
         FixedDrawSource source({StartingValueFor(PositionOf(table, Gbk(c.first)), n),
                                 StartingValueFor(PositionOf(table, Gbk(c.second)), n)});
-        NameBatch batch = GenerateNames("1", {.isMale = c.isMale, .surname = surname, .options = withReading});
+        NameBatch batch = GenerateNames(1, {.isMale = c.isMale, .surname = surname, .options = withReading});
         EXPECT_EQ(batch.names.c_str(), Gbk(c.line) + "\r\n");
         EXPECT_EQ(source.reads(), 2);
     }
@@ -95,10 +95,10 @@ TEST_F(NameOptionsTest, ReadingsLeaveTheNamesAndTheDrawsAsTheyAre)
         std::vector<std::string> plain, read;
         {
             FixedDrawSource source(sequence);
-            plain = Lines(GenerateNames("2000", {.isMale = isMale}).names.c_str());
+            plain = Lines(GenerateNames(2000, {.isMale = isMale}).names.c_str());
         }
         FixedDrawSource source(sequence);
-        read = Lines(GenerateNames("2000", {.isMale = isMale, .options = withReading}).names.c_str());
+        read = Lines(GenerateNames(2000, {.isMale = isMale, .options = withReading}).names.c_str());
         EXPECT_EQ(source.reads(), 6000);
         ASSERT_EQ(read.size(), plain.size());
         for (size_t i = 0; i < read.size(); ++i) {
@@ -125,10 +125,10 @@ TEST_F(NameOptionsTest, WithBothOffTheListIsNotReadAndTheBatchIsUnchanged)
     std::string expected;
     {
         FixedDrawSource source(sequence);
-        expected = GenerateNames("500").names.c_str();
+        expected = GenerateNames(500).names.c_str();
     }
     FixedDrawSource source(sequence);
-    NameBatch batch = GenerateNames("500", {}, expected.c_str());
+    NameBatch batch = GenerateNames(500, {}, expected.c_str());
     EXPECT_TRUE(batch.names.c_str() == expected);
     EXPECT_EQ(batch.afterNotice.get(), nullptr);
 }
@@ -158,10 +158,10 @@ TEST_F(NameOptionsTest, NoNameIsMadeThatTheListHolds)
     for (const NameOptions& options : {noRepeats, both}) {
         SCOPED_TRACE(options.withReading ? "with readings" : "names only");
         std::string list = Gbk(u8"姓名列表如下：\r\n") + typed[0] + "\r\n" + typed[1] + "\tsomething\r\n" + typed[2];
-        NameBatch first = GenerateNames("5000", {.options = options}, list.c_str());
+        NameBatch first = GenerateNames(5000, {.options = options}, list.c_str());
         list += "\r\n";
         list += first.names.c_str();
-        NameBatch second = GenerateNames("5000", {.options = options}, list.c_str());
+        NameBatch second = GenerateNames(5000, {.options = options}, list.c_str());
         EXPECT_EQ(first.afterNotice.get(), nullptr);
         EXPECT_EQ(second.afterNotice.get(), nullptr);
         std::set<std::string> seen(typed.begin(), typed.end());
@@ -188,7 +188,7 @@ TEST_F(NameOptionsTest, ATypedSurnameRunsOutAfterEveryNameOnce)
         SCOPED_TRACE(c.isMale ? "male" : "female");
         size_t all = c.distinct * c.distinct;
         std::string list = Gbk(u8"姓名列表如下：\r\n");
-        NameBatch batch = GenerateNames("30000", {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
+        NameBatch batch = GenerateNames(30000, {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
         std::vector<std::string> lines = Lines(batch.names.c_str());
         EXPECT_EQ(lines.size(), all);
         std::set<std::string> names(lines.begin(), lines.end());
@@ -199,7 +199,7 @@ TEST_F(NameOptionsTest, ATypedSurnameRunsOutAfterEveryNameOnce)
                   Gbk(u8"不重复的新姓名只剩 ") + std::to_string(all) + Gbk(u8" 个，已经全部生成啦。"));
 
         list += batch.names.c_str();
-        NameBatch again = GenerateNames("1", {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
+        NameBatch again = GenerateNames(1, {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
         EXPECT_EQ(again.notice, nullptr);
         EXPECT_EQ(again.names.length(), 0);
         EXPECT_EQ(again.afterNotice.c_str(), Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。"));
@@ -210,7 +210,7 @@ TEST_F(NameOptionsTest, NamesTypedIntoTheListAreLeftOutUntilTheEnd)
 {
     // Two of the 22,801, one with a reading after it; one of another surname, which does not count.
     std::string list = Gbk(u8"姓名列表如下：\r\n李伟强\r\n李伟安\tlǐ wěi'ān\r\n王伟强\r\n");
-    NameBatch batch = GenerateNames("22801", {.surname = Gbk(u8"李"), .options = both}, list.c_str());
+    NameBatch batch = GenerateNames(22801, {.surname = Gbk(u8"李"), .options = both}, list.c_str());
     std::vector<std::string> lines = Lines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 22799u);
     std::set<std::string> names;
@@ -221,12 +221,41 @@ TEST_F(NameOptionsTest, NamesTypedIntoTheListAreLeftOutUntilTheEnd)
     EXPECT_EQ(batch.afterNotice.c_str(), Gbk(u8"不重复的新姓名只剩 22799 个，已经全部生成啦。"));
 }
 
+// A name is read as a person reads it: blanks before or after it (spaces, ideographic spaces)
+// are not part of it; a typed surname of a blank keeps its blank.
+TEST_F(NameOptionsTest, ATypedNameIsTheNameWithoutTheBlanksAroundIt)
+{
+    struct Case {
+        const char* name;
+        const char8_t* surname;
+        const char8_t* line;
+        const char8_t* taken;
+    };
+    static const Case cases[] = {
+        {"a space before", u8"王", u8" 王伟勇", u8"王伟勇"},
+        {"a space after", u8"王", u8"王伟毅 ", u8"王伟毅"},
+        {"spaces on both sides, and a reading", u8"王", u8"  王伟杰  \twáng", u8"王伟杰"},
+        {"ideographic spaces", u8"王", u8"\u3000王伟俊\u3000", u8"王伟俊"},
+        {"a typed surname of a blank", u8" ", u8" 伟强", u8" 伟强"},
+        {"a typed surname of a blank, with a blank after", u8" ", u8" 伟安 ", u8" 伟安"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string surname = Gbk(c.surname);
+        const std::string list = Gbk(u8"姓名列表如下：\r\n") + Gbk(c.line) + "\r\n";
+        NameBatch batch = GenerateNames(22801, {.surname = surname, .options = noRepeats}, list.c_str());
+        const std::vector<std::string> lines = Lines(batch.names.c_str());
+        EXPECT_EQ(lines.size(), 22800u);
+        EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).count(Gbk(c.taken)), 0u);
+    }
+}
+
 // A draw source stuck on one value makes the same name every time: the batch still ends, with
 // every name new.
 TEST_F(NameOptionsTest, AStuckDrawStillEndsWithNewNames)
 {
     FixedDrawSource source(0x12345678);
-    NameBatch batch = GenerateNames("300", {.isMale = false, .options = noRepeats}, nullptr);
+    NameBatch batch = GenerateNames(300, {.isMale = false, .options = noRepeats}, nullptr);
     std::vector<std::string> lines = Lines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 300u);
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 300u);
@@ -237,8 +266,8 @@ TEST_F(NameOptionsTest, AStuckDrawStillEndsWithNewNames)
 TEST_F(NameOptionsTest, TheLastNamesComeInADrawnOrder)
 {
     std::string list = Gbk(u8"姓名列表如下：\r\n");
-    NameBatch first = GenerateNames("30000", {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
-    NameBatch second = GenerateNames("30000", {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
+    NameBatch first = GenerateNames(30000, {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
+    NameBatch second = GenerateNames(30000, {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
     EXPECT_EQ(first.names.length(), second.names.length());
     EXPECT_NE(std::string(first.names.c_str()), std::string(second.names.c_str()));
 }

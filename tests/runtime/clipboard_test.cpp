@@ -13,6 +13,7 @@
 #include "support/clipboard_holder_process.h"
 #include "runtime/gbk_wide.h"
 #include "support/gbk.h"
+#include "support/set_clipboard_text.h"
 
 namespace {
 

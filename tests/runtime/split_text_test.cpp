@@ -80,6 +80,8 @@ TEST(SplitText, NeverCutsADoubleByteCharacter)
     // 0x81 0x40 is one character whose trail byte equals the separator '@'.
     EXPECT_EQ(Pieces(SplitText("\x81\x40@x", "@")).pieces, (Texts{"\x81\x40", "x"}));
     EXPECT_EQ(Pieces(SplitText("\xB1\x7C|\xB1\x7C", "|")).pieces, (Texts{"\xB1\x7C", "\xB1\x7C"}));
+    // Bytes that code page 936 does not pair with the next one: the separator after them counts.
+    EXPECT_EQ(Pieces(SplitText("\x80,\xB0,x")).pieces, (Texts{"\x80", "\xB0", "x"}));
 }
 
 TEST(SplitText, ALoneLeadByteAtTheEndStaysWithTheLastPiece)
