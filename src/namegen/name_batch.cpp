@@ -7,6 +7,7 @@
 
 #include "namegen/avoided_chars.h"
 #include "namegen/batch_text.h"
+#include "namegen/book_tables.h"
 #include "namegen/given_space.h"
 #include "namegen/name_composition.h"
 #include "namegen/name_pool.h"
@@ -183,6 +184,7 @@ struct NameBatchMaker::Tables {
     }
 
     NameRecipe recipe;
+    BookTables book;
     std::optional<ResolvedTable> typedSurname;
     const ResolvedTable* surnames = nullptr;
     std::optional<ResolvedTable> generation;
@@ -202,7 +204,9 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
         t.surnames = &ResolvedSurnames();
     else
         t.surnames = &t.typedSurname.emplace(recipe.surname, ReadingKind::Surname);
-    const ResolvedTable& chars = ResolvedGivenChars(recipe.isMale);
+    const bool fromBook = recipe.source != NameSource::CommonChars;
+    if (fromBook) t.book = ResolvedBookTables(recipe.source, recipe.isMale, nullptr, nullptr);
+    const ResolvedTable& chars = fromBook ? *t.book.chars : ResolvedGivenChars(recipe.isMale);
     const AvoidedChars avoided(choices.avoidChars);
 
     std::vector<GivenForm> forms;
@@ -211,9 +215,13 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             const ResolvedEntry& generation = t.generation.emplace(choices.generationChar, ReadingKind::GivenName)[0];
             t.nothingForAPlace = avoided.AnyIn(choices.generationChar) ||
                                  avoided.AnyIn(std::string_view(generation.text.text, generation.text.length));
-            GivenForm form{&t.Without(chars, avoided)};
+            // A book's name is two different characters; the common tables' may be the same twice.
+            const ResolvedTable& others = fromBook ? t.Without(chars, AvoidedChars(choices.generationChar)) : chars;
+            GivenForm form{&t.Without(others, avoided)};
             (choices.generationPlace == 2 ? form.after : form.before) = &generation;
             forms.push_back(form);
+        } else if (fromBook) {
+            forms.push_back({&t.Without(*t.book.pairs, avoided)});
         } else {
             forms.push_back({&t.Without(chars, avoided), true});
         }

@@ -61,7 +61,7 @@ void NamePool::TakeSameSpellings()
             const std::string_view rest = longer.substr(boundary);
             for (size_t at = 0; at < givenSpace_.forms().size(); ++at) {
                 const GivenForm& form = givenSpace_.forms()[at];
-                if (!OneUnitAlone(form)) continue;
+                if (!OneUnitAlone(form) || form.longestText() >= longestGiven_) continue;
                 for (uint32_t id = 0; id < form.units->distinct(); ++id) {
                     const auto& unit = form.units->EntryWithId(id).text;
                     std::string spelling(rest);
