@@ -14,6 +14,7 @@
 #include "namegen/name_tables.h"
 #include "namegen/random_draw.h"
 #include "namegen/resolved_table.h"
+#include "namegen/traditional_forms.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& giv
     return at + 2;
 }
 
-// With both options off and no choices, from the common tables: the draws and the copies,
+// Two characters from the common tables with both options off: the draws and the copies,
 // nothing else. The draws of a run of names come first and their copies after, so the copies do
 // not stand between one counter reading and the next (measured under Wine: 1.75 times the bare
 // draws when each name was copied as soon as drawn, 1.2 times so). Room is taken for the whole
@@ -165,12 +166,6 @@ int32_t MakeNewNames(const NameDraws& draws, const GivenSpace& space, NamePool& 
     return made;
 }
 
-bool HasNoChoices(const NameChoices& choices)
-{
-    return choices.generationChar.empty() && choices.length == GivenNameLength::Two && choices.avoidChars.empty() &&
-           !choices.traditional;
-}
-
 }  // namespace
 
 struct NameBatchMaker::Tables {
@@ -192,7 +187,7 @@ struct NameBatchMaker::Tables {
     std::optional<GivenSpace> space;
     std::optional<NamePool> pool;
     bool nothingForAPlace = false;
-    bool plain = false;  // today's batch: the common tables, no choices, no options
+    bool plain = false;  // today's batch: two characters from the common tables, no options
 };
 
 NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
@@ -200,19 +195,24 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
 {
     Tables& t = *tables_;
     const NameChoices& choices = recipe.choices;
+    // Traditional forms: a typed surname is the family's own and stays as typed.
+    const ShownForm surnameForm = choices.traditional ? &TraditionalSurname : nullptr;
+    const ShownForm givenForm = choices.traditional ? &TraditionalGivenName : nullptr;
+    const ShownForm verseForm = choices.traditional ? &TraditionalVerse : nullptr;
     if (recipe.surname.empty())
-        t.surnames = &ResolvedSurnames();
+        t.surnames = &ResolvedSurnames(surnameForm);
     else
         t.surnames = &t.typedSurname.emplace(recipe.surname, ReadingKind::Surname);
     const bool fromBook = recipe.source != NameSource::CommonChars;
-    if (fromBook) t.book = ResolvedBookTables(recipe.source, recipe.isMale, nullptr, nullptr);
-    const ResolvedTable& chars = fromBook ? *t.book.chars : ResolvedGivenChars(recipe.isMale);
+    if (fromBook) t.book = ResolvedBookTables(recipe.source, recipe.isMale, givenForm, verseForm);
+    const ResolvedTable& chars = fromBook ? *t.book.chars : ResolvedGivenChars(recipe.isMale, givenForm);
     const AvoidedChars avoided(choices.avoidChars);
 
     std::vector<GivenForm> forms;
     if (choices.length != GivenNameLength::One) {
         if (!choices.generationChar.empty()) {
-            const ResolvedEntry& generation = t.generation.emplace(choices.generationChar, ReadingKind::GivenName)[0];
+            const ResolvedEntry& generation =
+                t.generation.emplace(choices.generationChar, ReadingKind::GivenName, givenForm)[0];
             t.nothingForAPlace = avoided.AnyIn(choices.generationChar) ||
                                  avoided.AnyIn(std::string_view(generation.text.text, generation.text.length));
             // A book's name is two different characters; the common tables' may be the same twice.
@@ -229,8 +229,9 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
     if (choices.length != GivenNameLength::Two) forms.push_back({&t.Without(chars, avoided)});
     t.space.emplace(std::move(forms));
     t.nothingForAPlace = t.nothingForAPlace || t.space->empty();
-    t.plain = recipe.source == NameSource::CommonChars && HasNoChoices(choices) && !recipe.options.withReading &&
-              !recipe.options.noRepeats;
+    // Avoided characters and traditional forms change only the tables that loop draws from.
+    t.plain = !fromBook && t.space->forms().size() == 1 && t.space->forms()[0].twoUnits &&
+              !recipe.options.withReading && !recipe.options.noRepeats;
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
         t.pool.emplace(*t.surnames, *t.space);
         t.pool->TakeNamesInList(listText);

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fixed_draw_source.h"
 #include "loaded_name_tables.h"
 #include "namegen/book_lines.h"
 #include "namegen/book_names.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_reading.h"
+#include "namegen/traditional_forms.h"
 #include "support/gbk.h"
 #include "support/name_lines.h"
 
@@ -195,6 +197,32 @@ TEST_P(BookBatch, NoRepeatsMakeEachOfTheBooksNamesOnceForATypedSurname)
         NameBatch again = GenerateNames(1, recipe, list.c_str());
         EXPECT_EQ(again.names.length(), 0);
         EXPECT_EQ(again.afterNotice.c_str(), Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。"));
+    }
+}
+
+// Traditional forms with a book: the same draws give the surname, the given name and the whole
+// citation converted, and the reading of the simplified name.
+TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
+{
+    std::vector<uint32_t> sequence(3 * 1000);
+    uint32_t x = 4242;
+    for (uint32_t& value : sequence) value = x = x * 1664525u + 1013904223u;
+    std::vector<std::string> simplified, converted;
+    {
+        FixedDrawSource source(sequence);
+        simplified = BatchLines(GenerateNames(1000, Recipe("", {}, {.withReading = true})).names.c_str());
+    }
+    FixedDrawSource source(sequence);
+    converted = BatchLines(GenerateNames(1000, Recipe("", {.traditional = true}, {.withReading = true})).names.c_str());
+    ASSERT_EQ(converted.size(), simplified.size());
+    for (size_t i = 0; i < converted.size(); ++i) {
+        const BookLine line = Parse(simplified[i], true);
+        const std::string surname = line.name.substr(0, line.name.size() - 4);
+        const std::string given = line.name.substr(surname.size());
+        std::string expected = TraditionalSurname(surname) + TraditionalGivenName(given);
+        expected += '\t';
+        expected += line.reading + "\t" + TraditionalVerse(line.citation);
+        EXPECT_EQ(converted[i], expected) << Utf8(simplified[i]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "namegen/name_batch.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_reading.h"
+#include "namegen/traditional_forms.h"
 #include "support/gbk.h"
 #include "support/name_lines.h"
 
@@ -286,6 +287,134 @@ TEST_F(NameChoicesTest, NamesThatTwoSurnamesSpellAlikeCountOnce)
     EXPECT_EQ(NameBatchMaker(recipe, ListHeader().c_str()).namesLeft(), all - alike);
     const std::string list = ListHeader() + sample + "\r\n";
     EXPECT_EQ(NameBatchMaker(recipe, list.c_str()).namesLeft(), all - alike - 1) << Utf8(sample);
+}
+
+// The first position in table holding character.
+int32_t PositionOf(ArrayValue table, const std::string& character)
+{
+    for (int32_t i = 1; i <= ArrayElementCount(table); ++i)
+        if (character == ArrayElementAt<TextValue>(table, i)) return i;
+    ADD_FAILURE() << Utf8(character) << " is not in the table";
+    return 1;
+}
+
+// Traditional forms, name by name: a drawn surname in its surname form (叶 葉, but 范 于 余 后
+// stay), the given name character by character in its name form (发 發, not 髮), a typed
+// surname as typed; the reading is that of the simplified name.
+TEST_F(NameChoicesTest, TraditionalFormsAreTheNamesOwn)
+{
+    struct Case {
+        const char8_t* drawn;  // the surname drawn, or empty
+        const char8_t* typed;  // the surname typed, or empty
+        bool isMale;
+        const char8_t* first;
+        const char8_t* second;
+        bool withReading;
+        const char8_t* line;
+    };
+    static const Case cases[] = {
+        {u8"叶", u8"", true, u8"发", u8"杰", true, u8"葉發傑\tyè fājié"},
+        {u8"钟", u8"", false, u8"丽", u8"凤", false, u8"鍾麗鳳"},
+        {u8"萧", u8"", true, u8"国", u8"明", true, u8"蕭國明\txiāo guómíng"},
+        {u8"张", u8"", false, u8"云", u8"丽", false, u8"張雲麗"},
+        {u8"陈", u8"", true, u8"伟", u8"强", false, u8"陳偉強"},
+        {u8"范", u8"", false, u8"云", u8"凤", false, u8"范雲鳳"},
+        {u8"于", u8"", true, u8"伟", u8"发", false, u8"于偉發"},
+        {u8"余", u8"", true, u8"杰", u8"伟", false, u8"余傑偉"},
+        {u8"后", u8"", false, u8"丽", u8"云", false, u8"后麗雲"},
+        {u8"", u8"张", false, u8"丽", u8"凤", true, u8"张麗鳳\tzhāng lìfèng"},
+        {u8"", u8"葉", true, u8"发", u8"伟", false, u8"葉發偉"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.line)));
+        ArrayValue table = GivenTable(c.isMale);
+        const int32_t n = ArrayElementCount(table);
+        std::vector<uint32_t> sequence;
+        if (*c.drawn)
+            sequence.push_back(StartingValueFor(PositionOf(Surnames, Gbk(c.drawn)), ArrayElementCount(Surnames)));
+        sequence.push_back(StartingValueFor(PositionOf(table, Gbk(c.first)), n));
+        sequence.push_back(StartingValueFor(PositionOf(table, Gbk(c.second)), n));
+        FixedDrawSource source(sequence);
+        const NameRecipe recipe{.isMale = c.isMale,
+                                .surname = Gbk(c.typed),
+                                .choices = {.traditional = true},
+                                .options = {.withReading = c.withReading}};
+        EXPECT_EQ(GenerateNames(1, recipe).names.c_str(), Gbk(c.line) + "\r\n");
+    }
+}
+
+// The same draws with and without traditional forms: each traditional line is its simplified
+// line converted, the reading kept, under every choice.
+TEST_F(NameChoicesTest, TraditionalLinesAreTheSameDrawsConverted)
+{
+    std::vector<uint32_t> sequence(3 * 2000);
+    uint32_t x = 31;
+    for (uint32_t& value : sequence) value = x = x * 1664525u + 1013904223u;
+    const NameChoices choices[] = {{}, {.generationChar = de, .generationPlace = 2}, {.length = GivenNameLength::Mixed},
+                                   {.avoidChars = Gbk(u8"伟丽")}};
+    for (bool isMale : {true, false}) {
+        for (const NameChoices& base : choices) {
+            SCOPED_TRACE(std::string(isMale ? "male " : "female ") + std::to_string(int(base.length)));
+            NameChoices traditional = base;
+            traditional.traditional = true;
+            std::vector<std::string> simplified, converted;
+            {
+                FixedDrawSource source(sequence);
+                simplified = BatchLines(GenerateNames(2000, {.isMale = isMale, .choices = base,
+                                                             .options = {.withReading = true}}).names.c_str());
+            }
+            FixedDrawSource source(sequence);
+            converted = BatchLines(GenerateNames(2000, {.isMale = isMale, .choices = traditional,
+                                                        .options = {.withReading = true}}).names.c_str());
+            ASSERT_EQ(converted.size(), simplified.size());
+            const std::set<std::string> surnames = EntriesOf(Surnames);
+            for (size_t i = 0; i < converted.size(); ++i) {
+                const std::string name = NameOfLine(simplified[i]);
+                const std::string reading = simplified[i].substr(name.size());
+                // Two given characters, or with mixed lengths the longest built-in surname the
+                // name opens with.
+                std::string surname = name.substr(0, name.size() - 4);
+                if (base.length == GivenNameLength::Mixed) {
+                    surname.clear();
+                    for (const std::string& candidate : surnames)
+                        if (candidate.size() > surname.size() && candidate.size() < name.size() &&
+                            name.starts_with(candidate))
+                            surname = candidate;
+                    if (name.size() - surname.size() == 2 && surname.size() == 4)
+                        continue;  // 宗政 + 伟 or 宗 + 政伟: the text does not say which
+                }
+                const std::string given = name.substr(surname.size());
+                ASSERT_EQ(converted[i], TraditionalSurname(surname) + TraditionalGivenName(given) + reading)
+                    << Utf8(simplified[i]);
+            }
+        }
+    }
+}
+
+// No repeats with traditional forms: a name is its text as shown, so two simplified names of one
+// traditional text count once; the list's traditional names are left out.
+TEST_F(NameChoicesTest, NoRepeatsCountTraditionalNamesAsShown)
+{
+    std::set<std::string> ones, twos;
+    for (const std::string& a : EntriesOf(FemaleGivenChars)) {
+        ones.insert(TraditionalGivenName(a));
+        for (const std::string& b : EntriesOf(FemaleGivenChars)) twos.insert(TraditionalGivenName(a + b));
+    }
+    const size_t all = ones.size() + twos.size();
+    const NameRecipe recipe{.isMale = false,
+                            .surname = Gbk(u8"王"),
+                            .choices = {.length = GivenNameLength::Mixed, .traditional = true},
+                            .options = {.noRepeats = true}};
+    const std::string list = ListHeader() + Gbk(u8"王麗\r\n王麗鳳\r\n王丽凤\r\n");
+    NameBatch batch = GenerateNames(100000, recipe, list.c_str());
+    const std::vector<std::string> lines = BatchLines(batch.names.c_str());
+    const std::set<std::string> names(lines.begin(), lines.end());
+    EXPECT_EQ(lines.size(), all - 2);
+    EXPECT_EQ(names.size(), all - 2);
+    EXPECT_FALSE(names.count(Gbk(u8"王麗")));
+    EXPECT_FALSE(names.count(Gbk(u8"王麗鳳")));
+    EXPECT_EQ(batch.afterNotice.c_str(),
+              Gbk(u8"不重复的新姓名只剩 ") + std::to_string(all - 2) + Gbk(u8" 个，已经全部生成啦。"));
 }
 
 }  // namespace
