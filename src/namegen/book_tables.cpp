@@ -12,22 +12,28 @@ namespace {
 
 std::string GbkOf(uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}; }
 
-// The citations of a book's lines, each after a tab, made when first asked for.
+// The citations of a book's lines, each after a tab, in one text: each starts on a multiple of
+// VerseStep and has at least VerseStep - 1 bytes after it, so that it is copied in whole steps.
 struct Citations {
+    Citations(NameSource book, ShownForm form) : book(book), form(form)
+    {
+        const BookLines& lines = LinesOfBook(book);
+        std::vector<std::pair<size_t, size_t>> spans;
+        for (uint32_t line = 0; line < lines.count(); ++line) {
+            const std::string_view citation = lines.Citation(line);
+            const size_t start = text.size();
+            text += '\t';
+            text += form ? form(citation) : std::string(citation);
+            spans.emplace_back(start, text.size() - start);
+            text.resize((text.size() + VerseStep - 1) / VerseStep * VerseStep + VerseStep, '\0');
+        }
+        for (const auto& [start, length] : spans) views.emplace_back(text.data() + start, length);
+    }
+
     NameSource book;
     ShownForm form;
-    std::vector<std::string> lines;
-
-    std::string_view Of(uint32_t line)
-    {
-        std::string& citation = lines[line];
-        if (citation.empty()) {
-            const std::string_view text = LinesOfBook(book).Citation(line);
-            citation.assign(1, '\t');
-            citation.append(form ? form(text) : std::string(text));
-        }
-        return citation;
-    }
+    std::string text;  // never changed once made: the views point into it
+    std::vector<std::string_view> views;
 };
 
 struct Resolved {
@@ -42,7 +48,7 @@ struct Resolved {
     }
 };
 
-std::vector<std::unique_ptr<Citations>> citations;
+std::vector<std::unique_ptr<Citations>> citations;  // a few hundred KB a book and script
 std::vector<Resolved> chars;
 std::vector<Resolved> pairs;  // the latest use last
 
@@ -50,9 +56,7 @@ Citations& CitationsOf(NameSource book, ShownForm form)
 {
     for (const auto& kept : citations)
         if (kept->book == book && kept->form == form) return *kept;
-    auto made = std::make_unique<Citations>(Citations{book, form, {}});
-    made->lines.resize(LinesOfBook(book).count());
-    return *citations.emplace_back(std::move(made));
+    return *citations.emplace_back(std::make_unique<Citations>(book, form));
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm,
     if (!charTable) {
         std::vector<VerseEntry> entries;
         entries.reserve(names.chars().size());
-        for (const BookChar& c : names.chars()) entries.push_back({GbkOf(c.code), cited.Of(c.line)});
+        for (const BookChar& c : names.chars()) entries.push_back({GbkOf(c.code), cited.views[c.line]});
         chars.push_back({book, isMale, givenForm, verseForm, std::make_shared<const ResolvedTable>(entries, givenForm)});
         charTable = chars.back().table;
     }
@@ -79,7 +83,7 @@ BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm,
     if (latest == pairs.end()) {
         std::vector<VerseEntry> entries;
         entries.reserve(names.pairs().size());
-        for (const BookPair& p : names.pairs()) entries.push_back({GbkOf(p.first) + GbkOf(p.second), cited.Of(p.line)});
+        for (const BookPair& p : names.pairs()) entries.push_back({GbkOf(p.first) + GbkOf(p.second), cited.views[p.line]});
         if (pairs.size() == 2) pairs.erase(pairs.begin());
         pairs.push_back({book, isMale, givenForm, verseForm, std::make_shared<const ResolvedTable>(entries, givenForm)});
     } else if (latest != pairs.end() - 1) {

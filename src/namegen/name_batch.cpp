@@ -25,7 +25,7 @@ struct ResolvedName {
     uint32_t givenIndex;
 };
 
-// The draws of one batch: the surname (unless given), for mixed lengths the form, then the
+// The draws of one batch: the surname (unless given), for mixed lengths the length, then the
 // given name's one or two positions, each over its whole table.
 class NameDraws {
 public:
@@ -37,9 +37,18 @@ public:
 
     ResolvedName Next() const
     {
-        const ResolvedEntry& surname = surnames_[surnameDrawn_ ? surnameDraw_.Next() : 0];
-        // The top bit of a draw: even odds for either length.
-        const size_t at = space_.mixed() ? DrawFifteenBits() >> 14 : 0;
+        size_t at = 0;
+        uint32_t surnamePosition = 0;
+        // Mixed lengths take the top bit of a draw, which the 15 bits of a position leave: the
+        // surname's draw when there is one, else a draw of its own. Even odds either way.
+        if (space_.mixed()) {
+            const uint32_t x = DrawThirtyTwoBits();
+            at = x >> 31;
+            if (surnameDrawn_) surnamePosition = surnameDraw_.Of((x >> 16) & 0x7FFF);
+        } else if (surnameDrawn_) {
+            surnamePosition = surnameDraw_.Next();
+        }
+        const ResolvedEntry& surname = surnames_[surnamePosition];
         const GivenForm& form = space_.forms()[at];
         const ResolvedEntry& unit = (*form.units)[unitDraws_[at].Next()];
         const ResolvedEntry* second = form.twoUnits ? &(*form.units)[unitDraws_[at].Next()] : nullptr;
@@ -55,12 +64,13 @@ private:
 };
 
 // One line: the name, with a reading its tab and the words, with a verse its tab and citation.
-char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& given, bool withReading)
+template <bool WithReading>
+char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& given)
 {
     at = surname.text.WriteAt(at);
     at = given.firstGiven->text.WriteAt(at);
     if (given.secondGiven) at = given.secondGiven->text.WriteAt(at);
-    if (withReading) {
+    if constexpr (WithReading) {
         *at++ = '\t';
         at = surname.reading.WriteAt(at);
         *at++ = ' ';
@@ -70,13 +80,17 @@ char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& giv
             at = given.secondGiven->reading.WriteAt(at);
         }
     }
-    if (!given.verse.empty()) {
-        std::memcpy(at, given.verse.data(), given.verse.size());
-        at += given.verse.size();
-    }
+    for (size_t step = 0; step < given.verse.size(); step += VerseStep)
+        std::memcpy(at + step, given.verse.data() + step, VerseStep);
+    at += given.verse.size();
     at[0] = '\r';
     at[1] = '\n';
     return at + 2;
+}
+
+char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& given, bool withReading)
+{
+    return withReading ? WriteLine<true>(at, surname, given) : WriteLine<false>(at, surname, given);
 }
 
 // Two characters from the common tables with both options off: the draws and the copies,
@@ -116,7 +130,8 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 }
 
 // Any other batch that may repeat names: the draws of a run first, then their lines.
-void MakeDrawnNames(const NameDraws& draws, bool withReading, uint32_t line, BatchText& batch, int32_t count)
+template <bool WithReading>
+void MakeDrawnNames(const NameDraws& draws, uint32_t line, BatchText& batch, int32_t count)
 {
     constexpr int32_t namesPerRun = 64;
     ResolvedName names[namesPerRun];
@@ -125,7 +140,7 @@ void MakeDrawnNames(const NameDraws& draws, bool withReading, uint32_t line, Bat
         for (int32_t i = 0; i < run; ++i) names[i] = draws.Next();
         char* const start = batch.Room(line * uint32_t(run) + PieceSlack);
         char* at = start;
-        for (int32_t i = 0; i < run; ++i) at = WriteLine(at, *names[i].surname, names[i].given, withReading);
+        for (int32_t i = 0; i < run; ++i) at = WriteLine<WithReading>(at, *names[i].surname, names[i].given);
         batch.Commit(static_cast<uint32_t>(at - start));
         made += run;
     }
@@ -273,7 +288,10 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     }
     const NameDraws draws(*t.surnames, drawn, *t.space);
     if (t.pool) return MakeNewNames(draws, *t.space, *t.pool, withReading, line, batch, count);
-    MakeDrawnNames(draws, withReading, line, batch, count);
+    if (withReading)
+        MakeDrawnNames<true>(draws, line, batch, count);
+    else
+        MakeDrawnNames<false>(draws, line, batch, count);
     return count;
 }
 

@@ -45,12 +45,16 @@ struct Piece {
 // The widest padding of a piece: a line's room keeps this much to spare.
 inline constexpr uint32_t PieceSlack = 16;
 
+// A verse is copied in steps of this many bytes: the text it is kept in has room to read the
+// last step whole, and a line's room keeps PieceSlack (as many) to spare.
+inline constexpr uint32_t VerseStep = 16;
+
 struct ResolvedEntry {
     Piece<8> text;  // as shown: in traditional forms when the table is
     Piece<16> reading;
     bool readingOpensWithAoe = false;  // takes an apostrophe after another syllable
     uint32_t id = 0;                   // the same for equal texts, 0 up to distinct - 1
-    std::string_view verse;            // "\t《source》verse" for a book's entry, else empty
+    std::string_view verse;  // "\t《source》verse" for a book's entry, else empty; read in VerseSteps
 };
 
 // What a table entry is read as.
