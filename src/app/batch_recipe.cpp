@@ -3,13 +3,12 @@
 
 #include "app/form_objects.h"
 #include "app/name_options.h"
-#include "runtime/owned_text.h"
 
-NameRecipe RecipeFromForm()
+NameRecipe RecipeOfForm(const char* surname)
 {
     NameRecipe recipe;
     recipe.isMale = MaleRadio->Checked();
-    recipe.surname = SurnameBox->Content().c_str();
+    recipe.surname = surname;
     recipe.options = CurrentNameOptions();
     return recipe;
 }

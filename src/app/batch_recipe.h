@@ -3,5 +3,6 @@
 
 #include "namegen/name_recipe.h"
 
-// The surname box, the male button, and the source, choices and options in force.
-NameRecipe RecipeFromForm();
+// The recipe for surname (GBK, read from the surname box; empty: drawn), the male button, and
+// the source, choices and options in force.
+NameRecipe RecipeOfForm(const char* surname);

@@ -23,7 +23,7 @@ void StartUpProgram()
     RegisterExitCallback(&TearDownProgram);
     ReportLifecycleStep(LifecycleStep::ExitRoutineRegistered);
     MainWindowHandle = 0;
-    ModuleInstance = HandleValue(GetModuleHandleA(nullptr));
+    ModuleInstance = HandleValue(GetModuleHandleW(nullptr));
     ReportLifecycleStep(LifecycleStep::ModuleRecorded);
 }
 

@@ -53,7 +53,7 @@ uint32_t PieceEnd(const char* text, uint32_t length, uint32_t offset, uint32_t s
 // repaint there costs more than a piece on a long text.
 class RedrawPause {
 public:
-    explicit RedrawPause(HWND box) : box_(box) { SendMessageA(box_, WM_SETREDRAW, FALSE, 0); }
+    explicit RedrawPause(HWND box) : box_(box) { SendMessageW(box_, WM_SETREDRAW, FALSE, 0); }
     RedrawPause(const RedrawPause&) = delete;
     RedrawPause& operator=(const RedrawPause&) = delete;
     // Before each pump. Wine's edit control is sent WM_PAINT for what a replace invalidated even
@@ -62,7 +62,7 @@ public:
     void HoldBack() const { ValidateRect(box_, nullptr); }
     ~RedrawPause()
     {
-        SendMessageA(box_, WM_SETREDRAW, TRUE, 0);
+        SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
         RedrawWindow(box_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
 
@@ -71,19 +71,6 @@ private:
 };
 
 }  // namespace
-
-// The piece from the start of text to end, NUL-terminated for as long as it exists.
-class LentPiece {
-public:
-    LentPiece(TextValue text, uint32_t end) : at_(text + end), kept_(*at_) { *at_ = '\0'; }
-    LentPiece(const LentPiece&) = delete;
-    LentPiece& operator=(const LentPiece&) = delete;
-    ~LentPiece() { *at_ = kept_; }
-
-private:
-    char* at_;
-    char kept_;
-};
 
 AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progress)
 {
@@ -95,27 +82,23 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
     std::optional<ResponsiveWork> work;
     std::optional<RedrawPause> pause;
     const DWORD started = GetTickCount();
-    int32_t bytes = start.bytes;
+    int32_t units = start.units;
     uint32_t done = 0;
     uint32_t pieceBytes = FirstPieceBytes;
     while (done < length) {
         const DWORD pieceStarted = GetTickCount();
         const uint32_t end = PieceEnd(text, length, done, pieceBytes);
         const auto size = static_cast<int32_t>(end - done);
-        bool inserted;
-        {
-            LentPiece piece(text, end);
-            inserted = InsertAtCaret(window, text + done, size, bytes);
-        }
-        if (!inserted) {
+        units = InsertAtCaret(window, text + done, size, units);
+        if (units < 0) {
             CutBackTo(window, start.position);
             return AppendOutcome::Refused;
         }
-        bytes += size;
         done = end;
         const int32_t caret = CaretPosition(window);
+        // The box's text before the append is known in units only, each one or two bytes.
         pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted,
-                                    static_cast<uint32_t>(bytes));
+                                    static_cast<uint32_t>(start.units) + done);
         if (done == length) break;
 
         if (!work && GetTickCount() - started >= ProgressAfterMs) {
@@ -127,12 +110,12 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
             pause->HoldBack();
             if (!work->KeepResponsive()) break;
             // Nothing in the pump should move the caret; should anything have, back to the end.
-            if (CaretPosition(window) != caret) bytes = MoveCaretToEnd(window).bytes;
+            if (CaretPosition(window) != caret) units = MoveCaretToEnd(window).units;
         }
     }
     ShowLineAtTop(window, start.line);
     // The work's last pump with the box still held back; then the box repaints once, from the
-    // message loop, as after one SetWindowTextA.
+    // message loop, as after one SetWindowTextW.
     if (pause) pause->HoldBack();
     work.reset();
     pause.reset();

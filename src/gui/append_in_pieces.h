@@ -21,5 +21,5 @@ using ProgressHandler = void (*)(int32_t percent);
 // is called, and Esc or a close stops it. A shorter one looks as one EditBox.AppendText. Either
 // way the first line of the text ends up at the top of the box (or the end of the text, where
 // the box cannot scroll that far). The box does not repaint until the end.
-// The text is lent, not copied: the byte after each piece holds a NUL while the piece goes in.
+// Each piece goes in as UTF-16, converted from the GBK text just before it is appended.
 AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progress);

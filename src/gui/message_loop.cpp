@@ -16,10 +16,10 @@ int32_t RunMessageLoop()
 {
     MSG message{};
     // Any answer but 0 (the quit message) counts as a message, -1 included.
-    while (GetMessageA(&message, nullptr, 0, 0) != 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) != 0) {
         if (!HandleDialogKeys(message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
         RethrowPendingException();
     }

@@ -31,7 +31,7 @@ bool IsCloseRequest(const MSG& message)
 }  // namespace
 
 ResponsiveWork::ResponsiveWork(HWND window)
-    : window_(window), previousCursor_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))), outer_(running)
+    : window_(window), previousCursor_(SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)))), outer_(running)
 {
     running = this;
     runningWindow = window;
@@ -43,14 +43,14 @@ ResponsiveWork::~ResponsiveWork()
     running = outer_;
     runningWindow = outer_ ? outer_->window_ : nullptr;
     SetCursor(previousCursor_);
-    if (closeAsked_) PostMessageA(window_, WM_CLOSE, 0, 0);
+    if (closeAsked_) PostMessageW(window_, WM_CLOSE, 0, 0);
     if (quitSeen_) PostQuitMessage(static_cast<int>(quitCode_));
 }
 
 bool ResponsiveWork::KeepResponsive()
 {
     MSG message;
-    while (!quitSeen_ && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Absorb(message);
+    while (!quitSeen_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) Absorb(message);
     return !stopAsked_;
 }
 
@@ -66,7 +66,7 @@ void ResponsiveWork::Absorb(const MSG& message)
     } else if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
         stopAsked_ = true;
     } else if (!IsKeyboardInput(message.message) && !IsMouseInput(message.message)) {
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 
@@ -74,7 +74,7 @@ bool AnswerDuringWork(HWND window, UINT message, LRESULT& answer)
 {
     if (!running) return false;
     if (message == WM_SETCURSOR) {
-        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
         answer = TRUE;
         return true;
     }

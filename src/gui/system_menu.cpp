@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/message_routing.h"
+#include "gui/text_boundary.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool ch
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu) return false;
-    if (!HasItems(window) && !AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)) return false;
-    if (!AppendMenuA(menu, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), command, text)) return false;
+    if (!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
+    if (!AppendMenuItem(menu, checked ? MF_CHECKED : MF_UNCHECKED, command, text)) return false;
     commands.push_back({window, command, handler});
     return true;
 }

@@ -22,7 +22,7 @@ void ResolvedTable::Add(std::string_view text, ReadingKind reading, ShownForm sh
     if (reading == ReadingKind::Surname)
         word = SurnameWord(text.data(), static_cast<uint32_t>(text.size()));
     else
-        AppendWordReading(word, text.data(), static_cast<uint32_t>(text.size()));
+        AppendGivenNameReading(word, text.data(), static_cast<uint32_t>(text.size()));
     entry.reading.Set(word.data(), static_cast<uint32_t>(word.size()));
     entry.readingOpensWithAoe = OpensWithAoe(word.data(), static_cast<uint32_t>(word.size()));
     entry.verse = verse;

@@ -58,19 +58,23 @@ def check(condition, message):
 
 
 def page_address(program):
-    """The panel's page: res:// and the program's path as Wine names it, in the res: form's
-    percent-encoding, then /Hello.htm."""
+    """The panel's page: res:// and the program's path as Wine names it, each character a URL
+    may not hold (and the backslash) percent-encoded, then /Hello.htm."""
     path = "Z:" + os.path.abspath(program).replace("/", "\\")
-    for char, code in (("%", "%25"), ("\\", "%5C"), (" ", "%20"), ("#", "%23")):
-        path = path.replace(char, code)
-    return f"res://{path}/Hello.htm"
+    encoded = "".join(f"%{ord(c):02X}" if ord(c) < 0x20 or c in ' "#%<>?\\^`{|}\x7f' else c for c in path)
+    return f"res://{encoded}/Hello.htm"
 
 
-def gbk_hex(text):
-    return text.encode("gbk").hex()
+def wide_hex(text):
+    return text.encode("utf-16-le").hex()
 
 
 def from_hex(field):
+    """A text the probe read in UTF-16."""
+    return "" if field == "-" else bytes.fromhex(field).decode("utf-16-le", errors="surrogatepass")
+
+
+def from_gbk_hex(field):
     return "" if field == "-" else bytes.fromhex(field).decode("gbk")
 
 
@@ -145,17 +149,26 @@ class Probe:
 
     def clipboard(self):
         answer = self.ask("clipboard")
-        return from_hex(answer[1]) if answer[0] == "clipboard" else None
+        return from_gbk_hex(answer[1]) if answer[0] == "clipboard" else None
+
+    def clipboard_unicode(self):
+        """The clipboard's CF_UNICODETEXT, as the probe read it in UTF-16."""
+        answer = self.ask("unicode")
+        return from_hex(answer[1]) if answer[0] == "unicode" else None
+
+    def code_page(self):
+        answer = self.ask("codepage")
+        return int(answer[1])
 
     def clipboard_owned_by_program(self):
         return self.ask("owner") == ["owner", "1"]
 
     def box(self, title):
-        answer = self.ask(f"box {gbk_hex(title)}")
+        answer = self.ask(f"box {wide_hex(title)}")
         return from_hex(answer[2]) if answer[0] == "box" else None
 
     def dismiss(self, title):
-        answer = self.ask(f"dismiss {gbk_hex(title)}")
+        answer = self.ask(f"dismiss {wide_hex(title)}")
         return from_hex(answer[2]) if answer[0] == "box" else None
 
     def idle(self):
@@ -217,7 +230,10 @@ class User:
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             time.sleep(0.7)
             xdotool("key", "ctrl+v")
-        wait_for(f"the box to read {text!r}", lambda: self.probe.text(ident) == text, timeout=5)
+        try:
+            wait_for(f"the box to read {text!r}", lambda: self.probe.text(ident) == text, timeout=5)
+        except Failure:
+            raise Failure(f"the box reads {self.probe.text(ident)!r}, not {text!r}")
 
     def choose_from_window_menu(self, ident_inside, key):
         """Opens the window menu with alt+space and picks an item by its access key."""
@@ -617,7 +633,54 @@ def scenario_keyboard(session, tables):
     session.expect_ended("alt+F4 in the count box")
 
 
+UNUSABLE_SURNAME = "\U00020000"
+
+
+def scenario_code_page(session, tables):
+    """What a user of any Windows reads: run with LC_ALL set to a locale of another code page,
+    every text on screen, a batch, a typed surname and the copy still read right."""
+    male, female, surnames = tables
+    user, probe = session.user, session.probe
+    wanted = session.options.code_page
+    check(probe.code_page() == wanted, f"the system's code page is {probe.code_page()}, not {wanted}")
+    window = session.window
+    check(window["title"] == TITLE, f"title {window['title']!r}")
+    controls = probe.controls()
+    for ident, (kind, caption, *_rest) in LAYOUT.items():
+        caption = page_address(session.options.program) if ident == BROWSER else caption
+        check(controls[ident]["text"] == caption, f"control {ident} reads {controls[ident]['text']!r}, not {caption!r}")
+
+    user.click(GENERATE)
+    for name in session.wait_for_names(20):
+        expect_name(name, male, surnames)
+    user.replace_text(SURNAME, "欧阳")
+    user.click(GENERATE)
+    for name in session.wait_for_names(40)[20:]:
+        expect_name(name, male, surnames, surname="欧阳")
+
+    shown = probe.text(LIST)
+    user.click(COPY)
+    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
+    check(probe.clipboard_unicode() == shown, "CF_UNICODETEXT is the list as shown")
+    check(probe.clipboard() == shown, "CF_TEXT is the list in GBK")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+
+    # A surname the tool cannot use: named in the notice, nothing made, the list as it was.
+    user.replace_text(SURNAME, UNUSABLE_SURNAME)
+    user.click(GENERATE)
+    notice = wait_for("the notice about the surname", lambda: probe.box(NOTICE_TITLE))
+    check(notice == f"姓氏里的“{UNUSABLE_SURNAME}”（U+20000）不在本工具的字库里，请换一个字吧。", f"notice {notice!r}")
+    probe.dismiss(NOTICE_TITLE)
+    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    check(probe.text(LIST) == shown, "the list changed")
+    user.click(EXIT)
+    session.expect_ended("the exit button")
+
+
 SCENARIOS = {
+    "code-page": scenario_code_page,
     "start-and-close": scenario_start_and_close,
     "generate": scenario_generate,
     "clear-and-copy": scenario_clear_and_copy,
@@ -636,6 +699,8 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--tables", required=True, help="the source file of the name tables")
+    parser.add_argument("--code-page", type=int, default=936,
+                        help="the ANSI code page the locale of TOVIRA_LC_ALL gives (code-page scenario)")
     parser.add_argument("--hang-after", type=int, default=150, help="seconds before a stuck run gives up")
     options = parser.parse_args()
 

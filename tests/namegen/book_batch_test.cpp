@@ -124,7 +124,7 @@ TEST_P(BookBatch, EveryLineCitesAVerseThatHoldsItsTwoCharactersInOrder)
             std::string expected = line.name;
             if (withReading) {
                 std::string word;
-                AppendWordReading(word, line.name.data() + surname.size(), 4);
+                AppendGivenNameReading(word, line.name.data() + surname.size(), 4);
                 expected += '\t';
                 expected += SurnameWord(surname.data(), uint32_t(surname.size())) + " " + word;
             }

@@ -76,7 +76,7 @@ TEST_F(NameChoicesTest, TheGenerationCharacterStandsAtItsPlace)
             }
             const std::string nameSurname = name.substr(0, name.size() - 4);
             std::string word;
-            AppendWordReading(word, given.data(), 4);
+            AppendGivenNameReading(word, given.data(), 4);
             EXPECT_EQ(line, name + "\t" + SurnameWord(nameSurname.data(), uint32_t(nameSurname.size())) + " " + word);
         }
         // 3000 draws over at most 151 characters leave none out but by a chance below 10^-7.
@@ -315,7 +315,7 @@ TEST_F(NameChoicesTest, TraditionalFormsAreTheNamesOwn)
     static const Case cases[] = {
         {u8"叶", u8"", true, u8"发", u8"杰", true, u8"葉發傑\tyè fājié"},
         {u8"钟", u8"", false, u8"丽", u8"凤", false, u8"鍾麗鳳"},
-        {u8"萧", u8"", true, u8"国", u8"明", true, u8"蕭國明\txiāo guómíng"},
+        {u8"萧", u8"", true, u8"国", u8"兴", true, u8"蕭國興\txiāo guóxīng"},
         {u8"张", u8"", false, u8"云", u8"丽", false, u8"張雲麗"},
         {u8"陈", u8"", true, u8"伟", u8"强", false, u8"陳偉強"},
         {u8"范", u8"", false, u8"云", u8"凤", false, u8"范雲鳳"},
