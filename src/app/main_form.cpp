@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
+#include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
+#include "app/save_list.h"
+#include "app/window_placement.h"
 #include "gui/control_kind.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
@@ -101,6 +104,9 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddSaveListCommand(AsWindow(MainWindow->Handle()));
+    StartFormLayout();
+    RememberWindowPlacement(AsWindow(MainWindow->Handle()));
     return true;
 }
 
