@@ -2,6 +2,7 @@
 #include "app/batch_recipe.h"
 
 #include "app/form_objects.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 
 NameRecipe RecipeOfForm(const char* surname)
@@ -9,6 +10,7 @@ NameRecipe RecipeOfForm(const char* surname)
     NameRecipe recipe;
     recipe.isMale = MaleRadio->Checked();
     recipe.surname = surname;
+    recipe.choices = CurrentNameChoices();
     recipe.options = CurrentNameOptions();
     return recipe;
 }
