@@ -159,7 +159,7 @@ void CALLBACK RecordLook(HWND, UINT, UINT_PTR, DWORD)
 // batch, nothing else; and the longest time between two looks at the queue on the way.
 std::string PiecesMatchOnePiece(int count)
 {
-    NameBatch batch = GenerateNames(count, "", true);
+    NameBatch batch = GenerateNames(count);
     const std::string expected = std::string(NameListHeader) + batch.names.c_str();
     Click(ClearButton);
     Settle();
@@ -198,7 +198,7 @@ double ReplaceAtEndSeconds(const char* lines)
 // costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    NameBatch twenty = GenerateNames(20, "", true);
+    NameBatch twenty = GenerateNames(20);
     std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);
@@ -325,11 +325,10 @@ void MeasureClicks()
                 WindowTextOf(list) == NameListHeader ? "the header" : "SOMETHING ELSE");
 
     // Lines of 16 KB: twenty names of a typed surname of 2,000 characters, with readings.
-    std::string surname;
-    for (int i = 0; i < 2000; ++i) surname += "\xD5\xC5";  // 张
-    NameOptions withReading;
-    withReading.withReading = true;
-    NameBatch longLines = GenerateNames(20, surname.c_str(), true, withReading);
+    NameRecipe longSurname;
+    for (int i = 0; i < 2000; ++i) longSurname.surname += "\xD5\xC5";  // 张
+    longSurname.options.withReading = true;
+    NameBatch longLines = GenerateNames(20, longSurname);
     Click(ClearButton);
     Settle();
     looks = {};

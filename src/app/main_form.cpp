@@ -6,14 +6,19 @@
 #include <algorithm>
 
 #include "app/command_state.h"
+#include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
+#include "app/save_list.h"
+#include "app/window_placement.h"
 #include "gui/control_kind.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
@@ -36,15 +41,14 @@ void SetReadingTabStop(HWND list)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     HDC dc = GetDC(list);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
-    SIZE name{}, alphabet{};
-    GetTextExtentPoint32A(dc, LongestUsualName, TextLength(LongestUsualName), &name);
-    GetTextExtentPoint32A(dc, letters, 52, &alphabet);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    const SIZE name = TextExtent(dc, LongestUsualName);
+    const SIZE alphabet = TextExtent(dc, letters);
     SelectObject(dc, previous);
     ReleaseDC(list, dc);
     int32_t unitWidth = std::max<int32_t>((alphabet.cx / 26 + 1) / 2, 1);
     auto stop = static_cast<UINT>(((name.cx + unitWidth) * 4 + unitWidth - 1) / unitWidth);
-    SendMessageA(list, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+    SendMessageW(list, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
 }
 
 }  // namespace
@@ -83,7 +87,7 @@ bool CreateMainForm()
     CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
     // The page is in the program's own file, found under whatever name the file has now.
-    BrowserPanel->Create(MainWindow->Handle(), ProgramPageAddress().c_str(), 5, 315, 280, 55);
+    BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
 
     // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
     // was created first, for the ids); the radio buttons are one group (arrows move within it)
@@ -102,6 +106,10 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddNameChoicesItem(AsWindow(MainWindow->Handle()));
+    AddSaveListCommand(AsWindow(MainWindow->Handle()));
+    StartFormLayout();
+    RememberWindowPlacement(AsWindow(MainWindow->Handle()));
     InstallCommandGate();
     return true;
 }
@@ -116,9 +124,9 @@ int32_t BuildMainForm()
 
 void OnMainWindowCreated()
 {
-    HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(MainIconResource));
+    HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MainIconResource));
     HWND window = AsWindow(MainWindow->Handle());
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     LoadNameTables();
 }

@@ -13,12 +13,10 @@ const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序�
 const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪辑板。";
 const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列表，请再试一次。";
 
-}  // namespace
-
-void CopyNameList(const char* listText)
+void ShowCopyOutcome(ClipboardResult result)
 {
     // Each way a copy can fail has its own notice, so the user knows whether waiting helps.
-    switch (PlaceClipboardText(listText ? listText : "")) {
+    switch (result) {
     case ClipboardResult::Placed:
         return ShowNotice(CopiedNotice, MB_ICONINFORMATION);
     case ClipboardResult::Busy:
@@ -29,4 +27,13 @@ void CopyNameList(const char* listText)
     case ClipboardResult::Refused:
         return ShowNotice(ClipboardRefusedNotice, MB_ICONWARNING);
     }
+}
+
+}  // namespace
+
+void CopyNameList(const char* listText) { ShowCopyOutcome(PlaceClipboardText(listText ? listText : "")); }
+
+void CopyNameList(const char* listText, std::wstring_view shownText)
+{
+    ShowCopyOutcome(PlaceClipboardText(listText ? listText : "", shownText));
 }

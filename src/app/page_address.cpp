@@ -3,16 +3,14 @@
 
 #include <windows.h>
 
-#include "runtime/gbk_walk.h"
-
 namespace {
 
-// GetModuleFileNameA into a buffer that grows until the whole path fits.
-std::string ModulePath(HMODULE module)
+// GetModuleFileNameW into a buffer that grows until the whole path fits.
+std::wstring ModulePath(HMODULE module)
 {
-    std::string path(MAX_PATH, '\0');
+    std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return {};
         if (length < path.size()) {
             path.resize(length);
@@ -22,21 +20,31 @@ std::string ModulePath(HMODULE module)
     }
 }
 
-// Walked by characters: the trail byte of a Chinese character may be 0x5C, the backslash.
-std::string PercentEncoded(const std::string& path)
+// The ASCII characters a URL holds only percent-encoded (RFC 3986 allows neither them nor, in a
+// path, '?' and '#'), and the backslash, which the res: form asks to be encoded.
+bool MustBeEncoded(wchar_t c)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (size_t i = 0; i < path.size(); i = NextGbkCharacter(path.data(), i, path.size())) {
-        const unsigned char c = static_cast<unsigned char>(path[i]);
-        if (GbkCharacterLength(path.data(), i, path.size()) == 2) {
-            encoded += path.substr(i, 2);
-        } else if (c == '\\' || c == ' ' || c == '%' || c == '#') {
-            encoded += '%';
+    if (c < 0x20 || c == 0x7F) return true;
+    switch (c) {
+    case L' ': case L'"': case L'#': case L'%': case L'<': case L'>': case L'?':
+    case L'\\': case L'^': case L'`': case L'{': case L'|': case L'}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::wstring PercentEncoded(std::wstring_view path)
+{
+    static const wchar_t digits[] = L"0123456789ABCDEF";
+    std::wstring encoded;
+    for (const wchar_t c : path) {
+        if (MustBeEncoded(c)) {
+            encoded += L'%';
             encoded += digits[c >> 4];
             encoded += digits[c & 15];
         } else {
-            encoded += static_cast<char>(c);
+            encoded += c;
         }
     }
     return encoded;
@@ -44,6 +52,9 @@ std::string PercentEncoded(const std::string& path)
 
 }  // namespace
 
-std::string PageAddressIn(const std::string& modulePath) { return "res://" + PercentEncoded(modulePath) + "/Hello.htm"; }
+std::wstring PageAddressIn(std::wstring_view modulePath)
+{
+    return L"res://" + PercentEncoded(modulePath) + L"/Hello.htm";
+}
 
-std::string ProgramPageAddress() { return PageAddressIn(ModulePath(nullptr)); }
+std::wstring ProgramPageAddress() { return PageAddressIn(ModulePath(nullptr)); }

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// "res://" + a module's full path (GBK) + "/Hello.htm". In the path a backslash is written %5C,
-// and a blank, '%' and '#' are percent-encoded as the res: form asks; other characters (Chinese
-// ones included) stay as the ANSI path has them.
-std::string PageAddressIn(const std::string& modulePath);
+// "res://" + a module's full path + "/Hello.htm", in UTF-16 as Windows gives the path. In the
+// path a backslash is written %5C, as the res: form asks, and so is every other character a URL
+// may not hold as it is (blanks, controls, '%', '#', '?', quotes, angle brackets, ...); letters
+// beyond ASCII (é, 中) stay themselves, as an internationalized address has them, and reach the
+// browser unchanged in UTF-16 whatever the system's code page.
+std::wstring PageAddressIn(std::wstring_view modulePath);
 
 // PageAddressIn the running program's file, whatever it is called and wherever it lies.
-std::string ProgramPageAddress();
+std::wstring ProgramPageAddress();

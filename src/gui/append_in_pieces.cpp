@@ -32,12 +32,12 @@ double SecondsNow()
 }
 
 // Where the box's text ends, in the control's positions, from its last line: cheap on any
-// length of text, unlike the length in bytes.
+// length of text, unlike the length of the whole text.
 int32_t EndPosition(HWND box)
 {
-    const auto lastLine = static_cast<int32_t>(SendMessageA(box, EM_GETLINECOUNT, 0, 0)) - 1;
-    const LRESULT lastLineStart = SendMessageA(box, EM_LINEINDEX, lastLine, 0);
-    return static_cast<int32_t>(lastLineStart + SendMessageA(box, EM_LINELENGTH, lastLineStart, 0));
+    const auto lastLine = static_cast<int32_t>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)) - 1;
+    const LRESULT lastLineStart = SendMessageW(box, EM_LINEINDEX, lastLine, 0);
+    return static_cast<int32_t>(lastLineStart + SendMessageW(box, EM_LINELENGTH, lastLineStart, 0));
 }
 
 // The most of one line that goes into the box in one replace. A control that lays out each
@@ -76,7 +76,7 @@ uint32_t PieceEnd(const char* text, uint32_t length, uint32_t offset, uint32_t s
 // repaint there costs more than a piece on a long text.
 class RedrawPause {
 public:
-    explicit RedrawPause(HWND box) : box_(box) { SendMessageA(box_, WM_SETREDRAW, FALSE, 0); }
+    explicit RedrawPause(HWND box) : box_(box) { SendMessageW(box_, WM_SETREDRAW, FALSE, 0); }
     RedrawPause(const RedrawPause&) = delete;
     RedrawPause& operator=(const RedrawPause&) = delete;
     // Before each pump. Wine's edit control is sent WM_PAINT for what a replace invalidated even
@@ -85,7 +85,7 @@ public:
     void HoldBack() const { ValidateRect(box_, nullptr); }
     ~RedrawPause()
     {
-        SendMessageA(box_, WM_SETREDRAW, TRUE, 0);
+        SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
         RedrawWindow(box_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
 
@@ -94,19 +94,6 @@ private:
 };
 
 }  // namespace
-
-// The piece from the start of text to end, NUL-terminated for as long as it exists.
-class LentPiece {
-public:
-    LentPiece(TextValue text, uint32_t end) : at_(text + end), kept_(*at_) { *at_ = '\0'; }
-    LentPiece(const LentPiece&) = delete;
-    LentPiece& operator=(const LentPiece&) = delete;
-    ~LentPiece() { *at_ = kept_; }
-
-private:
-    char* at_;
-    char kept_;
-};
 
 AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progress)
 {
@@ -120,27 +107,23 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
     const EditRefusalWatch refusals(window);
     PiecePace pace;
     const double started = SecondsNow();
-    int32_t bytes = start.bytes;
+    int32_t units = start.units;
     uint32_t done = 0;
     int32_t lineStart = start.position;  // where the line being appended starts
     AppendOutcome outcome = AppendOutcome::Whole;
     while (done < length) {
         const double pieceStarted = SecondsNow();
-        const uint32_t end = PieceEnd(text, length, done, pace.NextPieceBytes(static_cast<uint32_t>(bytes)));
+        const uint32_t end = PieceEnd(text, length, done, pace.NextPieceBytes(static_cast<uint32_t>(units)));
         const auto size = static_cast<int32_t>(end - done);
-        bool inserted;
-        {
-            LentPiece piece(text, end);
-            inserted = InsertAtCaret(window, text + done, size, bytes) && !refusals.refused();
-        }
-        if (!inserted) {
+        const int32_t unitsAfter = InsertAtCaret(window, text + done, size, units);
+        if (unitsAfter < 0 || refusals.refused()) {
             // What the box took of the line goes again: the lines before it stay whole.
             CutBackTo(window, lineStart);
             outcome = lineStart == start.position ? AppendOutcome::Refused : AppendOutcome::RefusedPartway;
             break;
         }
-        const auto textBefore = static_cast<uint32_t>(bytes);
-        bytes += size;
+        const auto textBefore = static_cast<uint32_t>(units);
+        units = unitsAfter;
         done = end;
         const bool lineEnded = text[done - 1] == '\n';
         if (lineEnded) lineStart = CaretPosition(window);
@@ -174,7 +157,7 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
     }
     if (outcome != AppendOutcome::ListChanged) ShowLineAtTop(window, start.line);
     // The work's last pump with the box still held back; then the box repaints once, from the
-    // message loop, as after one SetWindowTextA.
+    // message loop, as after one SetWindowTextW.
     if (pause) pause->HoldBack();
     work.reset();
     pause.reset();

@@ -23,11 +23,11 @@ using ProgressHandler = void (*)(int32_t percent);
 // top-level window: between pieces the window repaints, progress is called, and Esc or a close
 // stops it; a change of the box's text by anything else then (WM_SETTEXT, WM_PASTE,
 // EM_REPLACESEL from another program) stops it too, with that text left as it was made. A
-// piece the box refuses (EN_ERRSPACE, EN_MAXTEXT, or fewer bytes than sent) is taken out
+// piece the box refuses (EN_ERRSPACE, EN_MAXTEXT, or less of it than sent) is taken out
 // again, so no line is ever cut; a line longer than the pace allows goes in in parts, and a
 // stop within it takes its part out again (a change by another hand leaves it, for the text is
 // no longer the append's to cut). A shorter append looks as one EditBox.AppendText. Either way
 // the first line of the text ends up at the top of the box (or the end of the text, where the
 // box cannot scroll that far), unless the text changed; the box does not repaint until the end.
-// The text is lent, not copied: the byte after each piece holds a NUL while the piece goes in.
+// Each piece goes in as UTF-16, converted from the GBK text just before it is appended.
 AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progress);

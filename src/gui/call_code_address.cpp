@@ -39,7 +39,7 @@ int32_t CallCodeAddress(int32_t address, ArrayValue arguments, Optional<bool> ca
 {
     int32_t count = ArrayElementCount(arguments);
     int32_t* elements = count > 0 ? ArrayElements<int32_t>(arguments) : nullptr;
-    return static_cast<int32_t>(CallWindowProcA(&CallCodeStub, reinterpret_cast<HWND>(address),
+    return static_cast<int32_t>(CallWindowProcW(&CallCodeStub, reinterpret_cast<HWND>(address),
                                                 static_cast<UINT>(reinterpret_cast<uintptr_t>(elements)),
                                                 static_cast<WPARAM>(count), callerCleans.Or(false) ? 1 : 0));
 }

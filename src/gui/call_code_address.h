@@ -13,7 +13,7 @@
 // routine removes its own arguments (stdcall); true: the call removes them afterwards (cdecl).
 int32_t CallCodeAddress(int32_t address, ArrayValue arguments, Optional<bool> callerCleans = {});
 
-// The stub behind CallCodeAddress, shaped as a window procedure so that CallWindowProcA can run
+// The stub behind CallCodeAddress, shaped as a window procedure so that CallWindowProcW can run
 // it: (routine, first element, element count, callerCleans). It lives in .text, where DEP lets
 // it run.
 extern "C" LRESULT CALLBACK CallCodeStub(HWND routine, UINT elements, WPARAM count, LPARAM callerCleans);

@@ -8,20 +8,20 @@
 #include "gui/control_font.h"
 #include "gui/control_registry.h"
 #include "gui/subclassing.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
-#include "runtime/owned_text.h"
 
 int32_t CreateChildControl(ControlObject& object, int32_t assignedId, const ChildControlRequest& request)
 {
     const bool subclassParent = request.parent < 0;
     const int32_t parent = std::abs(request.parent);
 
-    OwnedText caption(CopyText(request.caption));
-    HWND created = CreateWindowExA(static_cast<DWORD>(request.extendedStyle), request.windowClass, caption.c_str(),
-                                   static_cast<DWORD>(request.style), request.left, request.top, request.width,
-                                   request.height, AsWindow(parent),
-                                   reinterpret_cast<HMENU>(static_cast<intptr_t>(assignedId)),
-                                   AsInstance(ModuleInstance), nullptr);
+    const std::wstring caption = request.wideCaption ? *request.wideCaption : WideText(request.caption);
+    HWND created = CreateWindowWithWideText(static_cast<DWORD>(request.extendedStyle), request.windowClass, caption,
+                                            static_cast<DWORD>(request.style), request.left, request.top,
+                                            request.width, request.height, AsWindow(parent),
+                                            reinterpret_cast<HMENU>(static_cast<intptr_t>(assignedId)),
+                                            AsInstance(ModuleInstance));
     const int32_t handle = HandleValue(created);
     const bool succeeded = request.positiveHandleOnly ? handle > 0 : handle != 0;
     if (!succeeded) return 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "gui/control_object.h"
 
@@ -17,6 +18,7 @@ struct ChildControlRequest {
     int32_t height;
     int32_t style;
     bool positiveHandleOnly;  // success needs a handle > 0 as a signed 32-bit number
+    const std::wstring* wideCaption = nullptr;  // when given, the caption in place of the GBK one
 };
 
 // The window part of a control's Create, after the class has taken its id with NextControlId()

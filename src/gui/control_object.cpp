@@ -3,9 +3,8 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 #include "gui/control_registry.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 
 namespace {
@@ -71,15 +70,10 @@ TextValue CommonText(ControlObject& object, Optional<const char*> value)
 {
     if (value.given) {
         // An empty value clears the window's text as any other value replaces it.
-        SetWindowTextA(WindowOf(object), value.value ? value.value : "");
+        SetWindowGbkText(WindowOf(object), value.value);
         return CopyText(value.value);
     }
-    int32_t length = GetWindowTextLengthA(WindowOf(object));
-    if (length <= 0) return nullptr;
-    // Length plus the NUL: a shorter buffer would cut a GBK character in two.
-    OwnedText buffer(static_cast<TextValue>(AllocateBlock(length + 1)));
-    GetWindowTextA(WindowOf(object), buffer.get(), length + 1);
-    return CopyBytes(buffer.get(), static_cast<int32_t>(std::strlen(buffer.get())));
+    return WindowGbkText(WindowOf(object));
 }
 
 int32_t CommonHandle(ControlObject& object) { return object.handle; }

@@ -84,8 +84,8 @@ struct ControlObject {
         operations->SetCommonFields(*this, left, top, width, height, visible, handle, id);
     }
     int32_t Exists() { return operations->Exists(*this); }
-    // Without a value: the window's text. With one: sets it (an empty value clears it) and
-    // returns a copy of the value.
+    // Without a value: the window's text (a character it holds without a GBK form reads "?").
+    // With one: sets it (an empty value clears it) and returns a copy of the value.
     OwnedText Text(Optional<const char*> value = {}) { return OwnedText(operations->Text(*this, value)); }
     int32_t Handle() { return operations->Handle(*this); }
     // Omitted values are the ones last stored in the fields.

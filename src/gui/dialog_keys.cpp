@@ -1,4 +1,4 @@
-// Keyboard navigation through IsDialogMessageA, and the answers it asks of the main window.
+// Keyboard navigation through IsDialogMessageW, and the answers it asks of the main window.
 #include "gui/dialog_keys.h"
 
 #include <utility>
@@ -13,16 +13,16 @@ HWND focusWhileInactive = nullptr;  // the main window's control that had the fo
 
 bool IsMultiLineEdit(HWND window)
 {
-    char name[8] = {};
-    GetClassNameA(window, name, sizeof name);
-    return lstrcmpiA(name, "Edit") == 0 && (GetWindowLongA(window, GWL_STYLE) & ES_MULTILINE) != 0;
+    wchar_t name[8] = {};
+    GetClassNameW(window, name, 8);
+    return lstrcmpiW(name, L"Edit") == 0 && (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) != 0;
 }
 
 bool IsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // What the dialog manager does for Tab: the next (or previous) tab stop gets the focus, a box
 // that asks for it (DLGC_HASSETSEL) with its whole text selected. Done here rather than by
-// IsDialogMessageA, which would ask a multi-line box for its dialog code with the message: the
+// IsDialogMessageW, which would ask a multi-line box for its dialog code with the message: the
 // box then takes itself to be in a dialog box, where Enter no longer starts a line and Esc
 // closes the window. A multi-line box (the list) gets nothing selected, only the caret where it
 // was: with all of a long list selected, the next key would replace the whole list.
@@ -32,10 +32,10 @@ void MoveByTab(HWND main, HWND from, bool previous)
     if (!next) return;
     if (IsMultiLineEdit(next)) {
         DWORD start = 0, end = 0;
-        SendMessageA(next, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        SendMessageA(next, EM_SETSEL, end, end);
-    } else if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
-        SendMessageA(next, EM_SETSEL, 0, -1);
+        SendMessageW(next, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(next, EM_SETSEL, end, end);
+    } else if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        SendMessageW(next, EM_SETSEL, 0, -1);
     }
     SetFocus(next);
 }
@@ -54,7 +54,7 @@ bool HandleDialogKeys(MSG& message)
         return true;
     }
     if (IsMultiLineEdit(message.hwnd)) return false;
-    return IsDialogMessageA(main, &message) != 0;
+    return IsDialogMessageW(main, &message) != 0;
 }
 
 bool AnswerDialogQuery(HWND window, UINT message, WPARAM wParam, LRESULT& answer)
@@ -78,7 +78,7 @@ bool AnswerDialogQuery(HWND window, UINT message, WPARAM wParam, LRESULT& answer
     // Enter on a focused push button presses that one, as in a dialog box.
     HWND focus = GetFocus();
     if (focus && GetParent(focus) == window &&
-        (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
         id = GetDlgCtrlID(focus);
     answer = MAKELRESULT(id, DC_HASDEFID);
     return true;
@@ -100,5 +100,5 @@ void StartGroup(const ControlObject& control)
 {
     // Documented as changeable after creation: the dialog manager reads it as it goes.
     HWND window = AsWindow(control.handle);
-    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_GROUP);
+    SetWindowLongW(window, GWL_STYLE, GetWindowLongW(window, GWL_STYLE) | WS_GROUP);
 }

@@ -6,6 +6,7 @@
 #include "gui/child_control.h"
 #include "gui/control_registry.h"
 #include "gui/edit_text_end.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "runtime/owned_text.h"
 
@@ -36,7 +37,7 @@ int32_t EditBoxCreate(EditBox& box, int32_t parent, Optional<const char*> captio
                             height.Or(24), styles, false});
     // Windows applies the limit to replaced selections too (32,767 characters by default), so
     // an append would stop there: 0 raises it to the most each kind can hold.
-    if (handle) SendMessageA(AsWindow(handle), EM_SETLIMITTEXT, 0, 0);
+    if (handle) SendMessageW(AsWindow(handle), EM_SETLIMITTEXT, 0, 0);
     return handle;
 }
 
@@ -46,7 +47,7 @@ bool EditBoxAppendText(EditBox& box, const char* addition)
 {
     HWND window = AsWindow(box.handle);
     const EditTextEnd end = MoveCaretToEnd(window);
-    if (!InsertAtCaret(window, addition ? addition : "", TextLength(addition), end.bytes)) {
+    if (InsertAtCaret(window, addition ? addition : "", TextLength(addition), end.units) < 0) {
         CutBackTo(window, end.position);
         return false;
     }
@@ -56,7 +57,7 @@ bool EditBoxAppendText(EditBox& box, const char* addition)
 
 void EditBoxSetReadOnly(EditBox& box, int32_t readOnly)
 {
-    SendMessageA(AsWindow(box.handle), EM_SETREADONLY, readOnly == 1 ? 1 : 0, 0);
+    SendMessageW(AsWindow(box.handle), EM_SETREADONLY, readOnly == 1 ? 1 : 0, 0);
 }
 
 void EditBoxOnContentChanged(EditBox& box, Handler handler)
@@ -75,6 +76,6 @@ constexpr EditBoxOperations EditBoxTable = {
 
 }  // namespace
 
-int32_t TextLengthOf(const ControlObject& object) { return GetWindowTextLengthA(AsWindow(object.handle)); }
+int32_t TextUnitsOf(const ControlObject& object) { return WindowTextUnits(AsWindow(object.handle)); }
 
 EditBox* EditBox::Construct() { return AllocateObject<EditBox>(EditBoxTable.common); }

@@ -56,5 +56,5 @@ struct EditBox : ControlObject {
 };
 static_assert(sizeof(EditBox) == sizeof(ControlObject) + 4);
 
-// The length of a window's text in bytes, without copying it.
-int32_t TextLengthOf(const ControlObject& object);
+// The length of a window's text in UTF-16 units, without copying it.
+int32_t TextUnitsOf(const ControlObject& object);

@@ -6,13 +6,11 @@
 
 #include <cstdint>
 
-// Where the text ends, in the three measures the control uses. Its positions (EM_GETSEL,
-// EM_SETSEL, EM_LINEINDEX, EM_LINELENGTH) count TCHARs, as Microsoft documents them: bytes when
-// the messages are the A forms, UTF-16 units when they are the W forms. Wine counts UTF-16
-// units for both (measured). Positions are only ever compared with positions here, and a byte
-// count stands in for a position only as a bound that is never below it.
+// Where the text ends, in the measures the control uses. The control is a Unicode one: its
+// length and its positions (EM_GETSEL, EM_SETSEL, EM_LINEINDEX, EM_LINELENGTH) all count UTF-16
+// units, as Microsoft documents them (TCHARs of the W messages), on Windows and under Wine alike.
 struct EditTextEnd {
-    int32_t bytes;     // GetWindowTextLengthA
+    int32_t units;     // GetWindowTextLengthW
     int32_t position;  // the control's own position of the end
     int32_t line;      // the line the end stands on, where an addition starts
 };
@@ -27,9 +25,10 @@ bool LastLineHasText(HWND box);
 // The caret's position, or -1 while text is selected.
 int32_t CaretPosition(HWND box);
 
-// Inserts text (length bytes, then a NUL) at the caret, not undoable. True when the box's text grew
-// by exactly length bytes from bytesBefore; the box may have refused the text in whole or part.
-bool InsertAtCaret(HWND box, const char* text, int32_t length, int32_t bytesBefore);
+// Inserts length bytes of GBK text at the caret, in UTF-16, not undoable. The box's length in
+// units afterwards, or -1 when its text did not grow from unitsBefore by all of the text: the box
+// may have refused it in whole or part.
+int32_t InsertAtCaret(HWND box, const char* text, int32_t length, int32_t unitsBefore);
 
 // Removes everything from position to the end: what a refused addition left in the box.
 void CutBackTo(HWND box, int32_t position);

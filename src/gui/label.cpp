@@ -38,7 +38,7 @@ int32_t LabelCreate(Label& label, int32_t parent, Optional<const char*> caption,
 // The previous image is the caller's affair: neither returned nor deleted.
 void LabelSetPicture(Label& label, int32_t bitmap)
 {
-    SendMessageA(AsWindow(label.handle), STM_SETIMAGE, IMAGE_BITMAP, bitmap);
+    SendMessageW(AsWindow(label.handle), STM_SETIMAGE, IMAGE_BITMAP, bitmap);
 }
 
 constexpr LabelOperations LabelTable = {

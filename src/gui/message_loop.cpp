@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/control_registry.h"
+#include "gui/control_shortcuts.h"
 #include "gui/dialog_keys.h"
 
 namespace {
@@ -16,10 +17,10 @@ int32_t RunMessageLoop()
 {
     MSG message{};
     // Any answer but 0 (the quit message) counts as a message, -1 included.
-    while (GetMessageA(&message, nullptr, 0, 0) != 0) {
-        if (!HandleDialogKeys(message)) {
+    while (GetMessageW(&message, nullptr, 0, 0) != 0) {
+        if (!RunControlShortcut(message) && !HandleDialogKeys(message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
         RethrowPendingException();
     }

@@ -57,12 +57,6 @@ Handler RegistryEntry::*NotifyField(int32_t code)
     }
 }
 
-// A command's handler, when the gate lets commands run now; else the command is dropped.
-void FireCommand(Handler handler)
-{
-    if (CommandMayRun()) FireEvent(handler);
-}
-
 int32_t RouteCommand(WPARAM wParam, LPARAM lParam)
 {
     int32_t number = LowWord(wParam);
@@ -118,6 +112,11 @@ int32_t RouteNotify(LPARAM lParam)
 void FireEvent(Handler handler)
 {
     if (handler) handler();
+}
+
+void FireCommand(Handler handler)
+{
+    if (CommandMayRun()) FireEvent(handler);
 }
 
 int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -25,8 +25,8 @@ int32_t RadioButtonCreate(RadioButton& button, int32_t parent, Optional<const ch
 bool RadioButtonChecked(RadioButton& button, Optional<bool> value)
 {
     HWND window = AsWindow(button.handle);
-    if (!value.given) return SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    return SendMessageA(window, BM_SETCHECK, value.value ? 1 : 0, 0) == 1;
+    if (!value.given) return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(window, BM_SETCHECK, value.value ? 1 : 0, 0) == 1;
 }
 
 void RadioButtonOnClick(RadioButton& button, Handler handler)

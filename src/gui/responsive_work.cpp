@@ -61,7 +61,7 @@ bool IsDroppedInput(UINT message)
 }  // namespace
 
 ResponsiveWork::ResponsiveWork(HWND window)
-    : window_(window), previousCursor_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))), outer_(running)
+    : window_(window), previousCursor_(SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)))), outer_(running)
 {
     running = this;
     runningWindow = window;
@@ -73,7 +73,7 @@ ResponsiveWork::~ResponsiveWork()
     running = outer_;
     runningWindow = outer_ ? outer_->window_ : nullptr;
     SetCursor(previousCursor_);
-    if (closeAsked_) PostMessageA(window_, WM_CLOSE, 0, 0);
+    if (closeAsked_) PostMessageW(window_, WM_CLOSE, 0, 0);
     if (quitSeen_) PostQuitMessage(static_cast<int>(quitCode_));
 }
 
@@ -86,7 +86,7 @@ bool ResponsiveWork::KeepResponsive()
 void ResponsiveWork::Pump(bool rethrow)
 {
     MSG message;
-    while (!quitSeen_ && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!quitSeen_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         Absorb(message);
         if (rethrow) RethrowPendingException();
     }
@@ -105,7 +105,7 @@ void ResponsiveWork::Absorb(const MSG& message)
         // WM_SYSKEYDOWN when no window has the focus: the system gives the key to the active one.
         stopAsked_ = true;
     } else if (!IsDroppedInput(message.message)) {
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
 }
 
@@ -113,7 +113,7 @@ bool AnswerDuringWork(HWND window, UINT message, WPARAM wParam, LRESULT& answer)
 {
     if (!running) return false;
     if (message == WM_SETCURSOR) {
-        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)));
         answer = TRUE;
         return true;
     }

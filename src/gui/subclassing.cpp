@@ -30,9 +30,9 @@ void SubclassWindow(int32_t window)
     ResizeRecordArray(SubclassRegistry, count, sizeof(SubclassEntry));
     SubclassEntry* entry = ArrayElementAt<SubclassEntry*>(SubclassRegistry, count);
     entry->handle = window;
-    entry->previousProcedure = GetWindowLongA(AsWindow(window), GWL_WNDPROC);
+    entry->previousProcedure = GetWindowLongW(AsWindow(window), GWL_WNDPROC);
     // Not examined: a window that refuses keeps its own procedure and routes nothing.
-    SetWindowLongA(AsWindow(window), GWL_WNDPROC, HandleValue(reinterpret_cast<const void*>(&SubclassProcedure)));
+    SetWindowLongW(AsWindow(window), GWL_WNDPROC, HandleValue(reinterpret_cast<const void*>(&SubclassProcedure)));
 }
 
 LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -40,11 +40,11 @@ LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPA
     try {
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
         if (SubclassEntry* entry = FindSubclassEntry(HandleValue(window))) {
-            return CallWindowProcA(reinterpret_cast<WNDPROC>(static_cast<intptr_t>(entry->previousProcedure)), window,
+            return CallWindowProcW(reinterpret_cast<WNDPROC>(static_cast<intptr_t>(entry->previousProcedure)), window,
                                    message, wParam, lParam);
         }
         // Its entry gone with the registries at tear-down: the window still gets default processing.
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     } catch (...) {
         KeepPendingException(std::current_exception());
         return 0;

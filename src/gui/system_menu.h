@@ -1,5 +1,6 @@
-// Check items of a window's own below the standard items of its system menu: adding them,
-// their check marks and their enabled state. Their commands are routed as every command is.
+// Items (check items and plain ones) of a window's own below the standard items of its system
+// menu: adding them, their check marks and their enabled state. Their commands are routed as
+// every command is.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +12,9 @@
 // such item; choosing it runs handler. False when the command is not an item command or the
 // menu refused the item.
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler);
+
+// Appends a plain item to window's system menu, in the same way; choosing it runs handler.
+bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler);
 
 // The check mark of an item added with AddSystemMenuCheckItem.
 void SetSystemMenuCheck(HWND window, UINT command, bool checked);

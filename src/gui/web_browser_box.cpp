@@ -8,10 +8,10 @@
 #include "gui/call_code_address.h"
 #include "gui/child_control.h"
 #include "gui/control_registry.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "gui/window_outer_size.h"
 #include "runtime/array.h"
-#include "runtime/owned_text.h"
 #include "runtime/system_library.h"
 
 const char* const DefaultPageAddress = "about:blank";
@@ -24,26 +24,34 @@ constexpr int32_t BrowserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL
 // copy made earlier still names the module.
 void DestroyBrowser(ControlObject& object) { CommonDestroy(object); }
 
-int32_t CreateBrowser(WebBrowserBox& box, int32_t parent, Optional<const char*> pageAddress, Optional<int32_t> left,
-                      Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
-                      Optional<int32_t> style, Optional<bool> borderless)
+int32_t CreateBrowserShowing(WebBrowserBox& box, int32_t parent, const std::wstring& address, Optional<int32_t> left,
+                             Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
+                             Optional<int32_t> style, Optional<bool> borderless)
 {
     box.assignedId = NextControlId();  // taken before the window exists; it stands even on failure
     int32_t parentHandle = std::abs(parent);
-    OwnedText address(CopyText(pageAddress.Or(DefaultPageAddress)));
     ChildControlRequest request{
         .parent = parent,
         .extendedStyle = borderless.Or(true) ? 0 : WS_EX_CLIENTEDGE,
         .windowClass = "AtlAxWin",
-        .caption = address.c_str(),
+        .caption = nullptr,
         .left = left.Or(10),
         .top = top.Or(30),
         .width = width.given ? width.value : WindowOuterWidth(parentHandle) - 30,
         .height = height.given ? height.value : WindowOuterHeight(parentHandle) - 90,
         .style = style.Or(box.defaultStyle),
         .positiveHandleOnly = true,
+        .wideCaption = &address,
     };
     return CreateChildControl(box, box.assignedId, request);
+}
+
+int32_t CreateBrowser(WebBrowserBox& box, int32_t parent, Optional<const char*> pageAddress, Optional<int32_t> left,
+                      Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
+                      Optional<int32_t> style, Optional<bool> borderless)
+{
+    return CreateBrowserShowing(box, parent, WideText(pageAddress.Or(DefaultPageAddress)), left, top, width, height,
+                                style, borderless);
 }
 
 constexpr WebBrowserBoxOperations browserOperations{
@@ -52,6 +60,12 @@ constexpr WebBrowserBoxOperations browserOperations{
 };
 
 }  // namespace
+
+int32_t WebBrowserBox::CreateShowing(int32_t parent, const std::wstring& pageAddress, int32_t left, int32_t top,
+                                     int32_t width, int32_t height)
+{
+    return CreateBrowserShowing(*this, parent, pageAddress, left, top, width, height, {}, {});
+}
 
 WebBrowserBox* WebBrowserBox::Construct()
 {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "gui/control_object.h"
 #include "gui/optional.h"
@@ -47,5 +48,9 @@ struct WebBrowserBox : ControlObject {
     {
         return Operations().Create(*this, parent, pageAddress, left, top, width, height, style, borderless);
     }
+    // Create with the defaults' style and border, for an address Windows gave in UTF-16 (one made
+    // from a file's path, which may hold characters that have no GBK form).
+    int32_t CreateShowing(int32_t parent, const std::wstring& pageAddress, int32_t left, int32_t top, int32_t width,
+                          int32_t height);
 };
 static_assert(sizeof(WebBrowserBox) == sizeof(ControlObject) + 4 * 4);

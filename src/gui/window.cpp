@@ -7,8 +7,10 @@
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
+#include "gui/minimum_window_size.h"
 #include "gui/responsive_work.h"
 #include "gui/subclassing.h"
+#include "gui/text_boundary.h"
 #include "gui/window_handle.h"
 #include "runtime/conversions.h"
 #include "runtime/owned_text.h"
@@ -51,10 +53,10 @@ int32_t WindowCreate(Window& window, const WindowCreateArguments& arguments)
     const int32_t style = arguments.style.Or(window.defaultStyle);
     const int32_t show = arguments.show.Or(1);
 
-    HWND created = CreateWindowExA(0, RegisteredClassName, caption.c_str(), static_cast<DWORD>(style), left, top,
-                                   width, height, AsWindow(parent),
-                                   reinterpret_cast<HMENU>(static_cast<intptr_t>(arguments.menu.Or(0))),
-                                   AsInstance(ModuleInstance), nullptr);
+    HWND created = CreateWindowWithText(0, RegisteredClassName, caption.c_str(), static_cast<DWORD>(style), left, top,
+                                        width, height, AsWindow(parent),
+                                        reinterpret_cast<HMENU>(static_cast<intptr_t>(arguments.menu.Or(0))),
+                                        AsInstance(ModuleInstance));
     if (!created) return 0;
     const int32_t handle = HandleValue(created);
 
@@ -74,7 +76,7 @@ int32_t WindowCreate(Window& window, const WindowCreateArguments& arguments)
         window.shown = 1;
     }
     // Runs the created handler now, with the fields filled and the window shown.
-    SendMessageA(created, CreatedMessage, 0, 0);
+    SendMessageW(created, CreatedMessage, 0, 0);
 
     if (subclassParent) SubclassWindow(parent);
     // What the created handler threw was kept by the window procedure; it leaves Create now.
@@ -154,21 +156,22 @@ int32_t RegisterWindowClass(Optional<const char*> name)
     const char* className = name.given && TextLength(name.value) > 0 ? name.value : DefaultClassName;
     HINSTANCE instance = AsInstance(ModuleInstance);
 
-    WNDCLASSEXA windowClass{};
+    const std::wstring wideName = WideText(className);
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     windowClass.lpfnWndProc = &WindowProcedure;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = 0;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IconResource));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IconResource));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_BTNFACE + 1));
-    windowClass.lpszMenuName = "";
-    windowClass.lpszClassName = className;
+    windowClass.lpszMenuName = L"";
+    windowClass.lpszClassName = wideName.c_str();
     windowClass.hIconSm = nullptr;
-    // Not examined: a failed registration shows as a failing CreateWindowExA.
-    RegisterClassExA(&windowClass);
+    // Not examined: a failed registration shows as a failing CreateWindowExW.
+    RegisterClassExW(&windowClass);
 
     TextValue previous = RegisteredClassName;
     RegisteredClassName = CopyText(className);
@@ -181,8 +184,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     try {
         if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) || AnswerDialogQuery(window, message, wParam, answer))
             return answer;
+        if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     } catch (...) {
         KeepPendingException(std::current_exception());
         return 0;

@@ -82,7 +82,7 @@ static_assert(sizeof(Window) == sizeof(ControlObject) + 4 * 4);
 // name in RegisteredClassName. Returns 1.
 int32_t RegisterWindowClass(Optional<const char*> name = {});
 
-// The procedure of the class "MyWindow": RouteMessage, then DefWindowProcA when it asks.
+// The procedure of the class "MyWindow": RouteMessage, then DefWindowProcW when it asks.
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The right and bottom edges of the desktop window's rectangle.

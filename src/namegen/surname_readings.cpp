@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 // One entry for each of the 481 distinct built-in surnames. Where a character has several
 // readings, the one a surname takes (单 shàn, 曾 zēng, 翟 zhái, 尉迟 yùchí, 万俟 mòqí, ...),
@@ -27,17 +26,17 @@ const SurnameReading SurnameReadings[] = {
     {"皮", "pí"}, {"卞", "biàn"}, {"齐", "qí"}, {"康", "kāng"}, {"伍", "wǔ"}, {"余", "yú"},
     {"元", "yuán"}, {"卜", "bǔ"}, {"顾", "gù"}, {"孟", "mèng"}, {"平", "píng"}, {"黄", "huáng"},
     {"和", "hé"}, {"穆", "mù"}, {"萧", "xiāo"}, {"尹", "yǐn"}, {"姚", "yáo"}, {"邵", "shào"},
-    {"堪", "kān"}, {"汪", "wāng"}, {"祁", "qí"}, {"毛", "máo"}, {"禹", "yǔ"}, {"狄", "dí"},
+    {"湛", "zhàn"}, {"汪", "wāng"}, {"祁", "qí"}, {"毛", "máo"}, {"禹", "yǔ"}, {"狄", "dí"},
     {"米", "mǐ"}, {"贝", "bèi"}, {"明", "míng"}, {"臧", "zāng"}, {"计", "jì"}, {"伏", "fú"},
     {"成", "chéng"}, {"戴", "dài"}, {"谈", "tán"}, {"宋", "sòng"}, {"茅", "máo"}, {"庞", "páng"},
     {"熊", "xióng"}, {"纪", "jǐ"}, {"舒", "shū"}, {"屈", "qū"}, {"项", "xiàng"}, {"祝", "zhù"},
-    {"董", "dǒng"}, {"粱", "liáng"}, {"杜", "dù"}, {"阮", "ruǎn"}, {"蓝", "lán"}, {"闵", "mǐn"},
+    {"董", "dǒng"}, {"梁", "liáng"}, {"杜", "dù"}, {"阮", "ruǎn"}, {"蓝", "lán"}, {"闵", "mǐn"},
     {"席", "xí"}, {"季", "jì"}, {"麻", "má"}, {"强", "qiáng"}, {"贾", "jiǎ"}, {"路", "lù"},
     {"娄", "lóu"}, {"危", "wēi"}, {"江", "jiāng"}, {"童", "tóng"}, {"颜", "yán"}, {"郭", "guō"},
     {"梅", "méi"}, {"盛", "shèng"}, {"林", "lín"}, {"刁", "diāo"}, {"钟", "zhōng"}, {"徐", "xú"},
     {"邱", "qiū"}, {"骆", "luò"}, {"高", "gāo"}, {"夏", "xià"}, {"蔡", "cài"}, {"田", "tián"},
     {"樊", "fán"}, {"胡", "hú"}, {"凌", "líng"}, {"霍", "huò"}, {"虞", "yú"}, {"万", "wàn"},
-    {"支", "zhī"}, {"柯", "kē"}, {"咎", "jiù"}, {"管", "guǎn"}, {"卢", "lú"}, {"莫", "mò"},
+    {"支", "zhī"}, {"柯", "kē"}, {"昝", "zǎn"}, {"管", "guǎn"}, {"卢", "lú"}, {"莫", "mò"},
     {"经", "jīng"}, {"房", "fáng"}, {"裘", "qiú"}, {"缪", "miào"}, {"干", "gān"}, {"解", "xiè"},
     {"应", "yīng"}, {"宗", "zōng"}, {"宣", "xuān"}, {"丁", "dīng"}, {"贲", "bēn"}, {"邓", "dèng"},
     {"郁", "yù"}, {"单", "shàn"}, {"杭", "háng"}, {"洪", "hóng"}, {"包", "bāo"}, {"诸", "zhū"},
@@ -69,7 +68,7 @@ const SurnameReading SurnameReadings[] = {
     {"慎", "shèn"}, {"戈", "gē"}, {"廖", "liào"}, {"庚", "gēng"}, {"终", "zhōng"}, {"暨", "jì"},
     {"居", "jū"}, {"衡", "héng"}, {"步", "bù"}, {"都", "dū"}, {"耿", "gěng"}, {"满", "mǎn"},
     {"弘", "hóng"}, {"匡", "kuāng"}, {"国", "guó"}, {"文", "wén"}, {"寇", "kòu"}, {"广", "guǎng"},
-    {"禄", "lù"}, {"阙", "quē"}, {"东", "dōng"}, {"殴", "ōu"}, {"殳", "shū"}, {"沃", "wò"},
+    {"禄", "lù"}, {"阙", "quē"}, {"东", "dōng"}, {"欧", "ōu"}, {"殳", "shū"}, {"沃", "wò"},
     {"利", "lì"}, {"蔚", "yù"}, {"越", "yuè"}, {"夔", "kuí"}, {"隆", "lóng"}, {"师", "shī"},
     {"巩", "gǒng"}, {"厍", "shè"}, {"聂", "niè"}, {"晁", "cháo"}, {"勾", "gōu"}, {"敖", "áo"},
     {"融", "róng"}, {"冷", "lěng"}, {"訾", "zī"}, {"辛", "xīn"}, {"阚", "kàn"}, {"那", "nā"},
@@ -84,9 +83,9 @@ const SurnameReading SurnameReadings[] = {
     {"轩辕", "xuānyuán"}, {"令狐", "línghú"}, {"钟离", "zhōnglí"}, {"闾丘", "lǘqiū"}, {"长孙", "zhǎngsūn"}, {"慕容", "mùróng"},
     {"鲜于", "xiānyú"}, {"宇文", "yǔwén"}, {"司徒", "sītú"}, {"司空", "sīkōng"}, {"亓官", "qíguān"}, {"司寇", "sīkòu"},
     {"仉督", "zhǎngdū"}, {"子车", "zǐjū"}, {"颛孙", "zhuānsūn"}, {"端木", "duānmù"}, {"巫马", "wūmǎ"}, {"公西", "gōngxī"},
-    {"漆雕", "qīdiāo"}, {"壤驷", "rǎngsì"}, {"公良", "gōngliáng"}, {"拓拔", "tuòbá"}, {"夹谷", "jiágǔ"}, {"宰父", "zǎifǔ"},
-    {"谷粱", "gǔliáng"}, {"晋楚", "jìnchǔ"}, {"闫法", "yánfǎ"}, {"汝鄢", "rǔyān"}, {"涂钦", "túqīn"}, {"段干", "duàngān"},
-    {"百里", "bǎilǐ"}, {"东郭", "dōngguō"}, {"南门", "nánmén"}, {"呼延", "hūyán"}, {"妫海", "guīhǎi"}, {"羊舌", "yángshé"},
+    {"漆雕", "qīdiāo"}, {"壤驷", "rǎngsì"}, {"公良", "gōngliáng"}, {"拓跋", "tuòbá"}, {"夹谷", "jiágǔ"}, {"宰父", "zǎifǔ"},
+    {"谷梁", "gǔliáng"}, {"晋楚", "jìnchǔ"}, {"闫法", "yánfǎ"}, {"汝鄢", "rǔyān"}, {"涂钦", "túqīn"}, {"段干", "duàngān"},
+    {"百里", "bǎilǐ"}, {"东郭", "dōngguō"}, {"南门", "nánmén"}, {"呼延", "hūyán"}, {"归海", "guīhǎi"}, {"羊舌", "yángshé"},
     {"微生", "wēishēng"}, {"岳帅", "yuèshuài"}, {"缑亢", "gōukàng"}, {"况後", "kuànghòu"}, {"有琴", "yǒuqín"}, {"梁丘", "liángqiū"},
     {"左丘", "zuǒqiū"}, {"东门", "dōngmén"}, {"西门", "xīmén"}, {"商牟", "shāngmóu"}, {"佘佴", "shénài"}, {"伯赏", "bóshǎng"},
     {"南宫", "nángōng"}, {"墨哈", "mòhā"}, {"谯笪", "qiáodá"}, {"年爱", "nián'ài"}, {"阳佟", "yángtóng"}, {"第五", "dìwǔ"},
@@ -95,30 +94,25 @@ const SurnameReading SurnameReadings[] = {
 
 const int32_t SurnameReadingCount = sizeof SurnameReadings / sizeof SurnameReadings[0];
 
-namespace {
-
-// The entries ordered by the surname's bytes, for a binary search.
-const std::vector<const SurnameReading*>& SortedReadings()
+SurnameReadingIndex::SurnameReadingIndex(const SurnameReading* entries, int32_t count)
 {
-    static const std::vector<const SurnameReading*> sorted = [] {
-        std::vector<const SurnameReading*> entries;
-        for (const SurnameReading& entry : SurnameReadings) entries.push_back(&entry);
-        std::sort(entries.begin(), entries.end(), [](const SurnameReading* a, const SurnameReading* b) {
-            return std::string_view(a->surname) < std::string_view(b->surname);
-        });
-        return entries;
-    }();
-    return sorted;
+    for (int32_t i = 0; i < count; ++i) sorted_.push_back(&entries[i]);
+    std::sort(sorted_.begin(), sorted_.end(), [](const SurnameReading* a, const SurnameReading* b) {
+        return std::string_view(a->surname) < std::string_view(b->surname);
+    });
 }
 
-}  // namespace
+const char* SurnameReadingIndex::Find(const char* surname, uint32_t length) const
+{
+    std::string_view key(surname, length);
+    auto found = std::lower_bound(sorted_.begin(), sorted_.end(), key,
+                                  [](const SurnameReading* entry, std::string_view k) { return entry->surname < k; });
+    if (found == sorted_.end() || (*found)->surname != key) return nullptr;
+    return (*found)->reading;
+}
 
 const char* FindSurnameReading(const char* surname, uint32_t length)
 {
-    std::string_view key(surname, length);
-    const std::vector<const SurnameReading*>& sorted = SortedReadings();
-    auto found = std::lower_bound(sorted.begin(), sorted.end(), key,
-                                  [](const SurnameReading* entry, std::string_view k) { return entry->surname < k; });
-    if (found == sorted.end() || (*found)->surname != key) return nullptr;
-    return (*found)->reading;
+    static const SurnameReadingIndex index(SurnameReadings, SurnameReadingCount);
+    return index.Find(surname, length);
 }

@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <iterator>
+#include <new>
+#include <string>
 
+#include "runtime/gbk_wide.h"
 #include "runtime/text.h"
 
 namespace {
@@ -20,15 +23,15 @@ HWND ClipboardOwner()
 {
     static HWND owner = nullptr;
     if (owner && IsWindow(owner)) return owner;
-    static const char className[] = "ToviraClipboardOwner";
-    HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = &DefWindowProcA;
+    static const wchar_t className[] = L"ToviraClipboardOwner";
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &DefWindowProcW;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = className;
     // A second registration fails with ERROR_CLASS_ALREADY_EXISTS, which is as good.
-    RegisterClassA(&windowClass);
-    owner = CreateWindowExA(0, className, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    RegisterClassW(&windowClass);
+    owner = CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
     return owner;
 }
 
@@ -48,22 +51,14 @@ HGLOBAL GlobalCopy(SIZE_T size, Fill fill)
     return memory;
 }
 
-// The text in UTF-16, NUL included. A GBK byte sequence never gives more UTF-16 units than it
-// has bytes, so the memory is taken at that bound (failing early for a text too big) and then
-// shrunk to what the conversion wrote.
-HGLOBAL UnicodeCopy(const char* text, int length)
+// The text in UTF-16, NUL included.
+HGLOBAL UnicodeCopy(std::wstring_view unicode)
 {
-    const int units = length + 1;
-    int written = 0;
-    HGLOBAL memory = GlobalCopy(SIZE_T(units) * sizeof(wchar_t), [&](void* chars) {
-        written = MultiByteToWideChar(GbkCodePage, 0, text, units, static_cast<wchar_t*>(chars), units);
-        return written > 0;
+    const SIZE_T bytes = unicode.size() * sizeof(wchar_t);
+    return GlobalCopy(bytes + sizeof(wchar_t), [&](void* chars) {
+        std::memcpy(chars, unicode.data(), bytes);  // the NUL is the zeroed memory's
+        return true;
     });
-    // Shrinking in place; when it cannot be done the larger block serves as well.
-    if (memory && written < units)
-        if (HGLOBAL smaller = GlobalReAlloc(memory, SIZE_T(written) * sizeof(wchar_t), GMEM_MOVEABLE))
-            memory = smaller;
-    return memory;
 }
 
 struct ClipboardData {
@@ -76,11 +71,23 @@ struct ClipboardData {
 ClipboardResult PlaceClipboardText(const char* text)
 {
     if (!text) return ClipboardResult::NoText;
+    std::wstring unicode;
+    try {
+        unicode = WideFromGbk(text);
+    } catch (const std::bad_alloc&) {
+        return ClipboardResult::NoMemory;  // as when the clipboard's own copies cannot be had
+    }
+    return PlaceClipboardText(text, unicode);
+}
+
+ClipboardResult PlaceClipboardText(const char* text, std::wstring_view unicode)
+{
+    if (!text) return ClipboardResult::NoText;
     const int length = TextLength(text);
     // Everything is prepared before the clipboard is opened, so a shortage leaves it untouched.
     // The largest first: a text too big for its Unicode copy fails before the others are made.
     ClipboardData data[] = {
-        {CF_UNICODETEXT, UnicodeCopy(text, length)},
+        {CF_UNICODETEXT, UnicodeCopy(unicode)},
         {CF_TEXT, GlobalCopy(SIZE_T(length) + 1,
                              [&](void* bytes) {
                                  std::memcpy(bytes, text, SIZE_T(length) + 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // How an attempt to place text on the clipboard ended.
 enum class ClipboardResult : int32_t {
@@ -16,3 +17,7 @@ enum class ClipboardResult : int32_t {
 // it with code page 936 and CF_LOCALE 0x0804, so that Unicode programs read it right whatever
 // the user's keyboard layout. The clipboard is opened with a window of this process as owner.
 ClipboardResult PlaceClipboardText(const char* text);
+
+// The same with the Unicode form given: a window's own text, which may hold characters that the
+// GBK text writes "?".
+ClipboardResult PlaceClipboardText(const char* text, std::wstring_view unicode);

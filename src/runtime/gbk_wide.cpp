@@ -114,3 +114,15 @@ std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnma
     if (usedDefault) return refuse(FirstUnmapped(wide));
     return gbk;
 }
+
+std::string GbkFromWideWithQuestionMarks(std::wstring_view wide)
+{
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
+    if (length <= 0) return {};
+    std::string gbk(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), length, "?", nullptr);
+    return gbk;
+}

@@ -16,3 +16,7 @@ std::wstring WideFromGbk(std::string_view gbk);
 // "ő" is refused, not made "o") or the text is not valid UTF-16 (a lone surrogate).
 // *firstUnmapped (if given) then gets the UTF-16 index of the first such character.
 std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnmapped = nullptr);
+
+// The UTF-16 text as GBK with "?" for each character that has no GBK form (a lone surrogate
+// included), as Windows writes such a text for a program that reads GBK.
+std::string GbkFromWideWithQuestionMarks(std::wstring_view wide);

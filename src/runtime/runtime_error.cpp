@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "runtime/gbk_wide.h"
 #include "runtime/system_seam.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool exiting;
 
 void ShowFatalBox(const char* text)
 {
-    CurrentSystemSeam().messageBox(nullptr, text, "error", MB_OK | MB_ICONERROR);
+    CurrentSystemSeam().messageBox(nullptr, WideFromGbk(text).c_str(), L"error", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

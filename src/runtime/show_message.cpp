@@ -2,14 +2,20 @@
 #include "runtime/show_message.h"
 
 #include "runtime/format_value.h"
+#include "runtime/gbk_wide.h"
 #include "runtime/system_seam.h"
 
 int32_t ShowMessage(const TaggedValue& content, int32_t style, bool styleGiven, const char* title, bool titleGiven)
 {
     const MessageText text = FormatValueForMessage(content);
     const char* caption = titleGiven ? (title ? title : "") : "信息";
-    // MessageBoxA gives 0 when the box cannot be shown, so that failure comes out as -1.
-    const int pressed = CurrentSystemSeam().messageBox(nullptr, text.get() ? text.get() : "", caption,
-                                                        styleGiven ? static_cast<UINT>(style) : 0);
+    return ShowWideMessage(WideFromGbk(text.get() ? text.get() : ""), styleGiven ? style : 0, caption);
+}
+
+int32_t ShowWideMessage(const std::wstring& text, int32_t style, const char* title)
+{
+    // MessageBoxW gives 0 when the box cannot be shown, so that failure comes out as -1.
+    const int pressed = CurrentSystemSeam().messageBox(nullptr, text.c_str(), WideFromGbk(title ? title : "").c_str(),
+                                                        static_cast<UINT>(style));
     return pressed - 1;
 }

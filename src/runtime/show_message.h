@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/tagged_value.h"
 
@@ -9,3 +10,7 @@
 // box cannot be shown). An omitted style is 0, an omitted title "信息".
 int32_t ShowMessage(const TaggedValue& content, int32_t style = 0, bool styleGiven = false,
                     const char* title = nullptr, bool titleGiven = false);
+
+// The same box for a text that holds characters the program was given in UTF-16 and that may
+// have no GBK form; the title is GBK.
+int32_t ShowWideMessage(const std::wstring& text, int32_t style, const char* title);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "runtime/gbk_wide.h"
+
 namespace {
 
 // Windows 8 and later, and Windows 7 with its update for secure DLL loading, have the
@@ -10,7 +12,7 @@ namespace {
 bool SearchFlagsSupported()
 {
     static const bool supported =
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "AddDllDirectory") != nullptr;
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "AddDllDirectory") != nullptr;
     return supported;
 }
 
@@ -20,19 +22,20 @@ void RestrictLibrarySearch()
 {
     using SetDefaultDllDirectoriesRoutine = BOOL(WINAPI*)(DWORD);
     if (auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesRoutine>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleA("kernel32.dll"), "SetDefaultDllDirectories"))))
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories"))))
         setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Takes the current folder out of the search order, on every system.
-    SetDllDirectoryA("");
+    SetDllDirectoryW(L"");
 }
 
 HMODULE LoadSystemLibrary(const char* name)
 {
-    if (SearchFlagsSupported()) return LoadLibraryExA(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    char folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+    const std::wstring file = WideFromGbk(name);
+    if (SearchFlagsSupported()) return LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return nullptr;
     // With a full path the DLLs it needs are looked for in its own folder first.
-    const std::string path = std::string(folder, length) + "\\" + name;
-    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    const std::wstring path = std::wstring(folder, length) + L"\\" + file;
+    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }

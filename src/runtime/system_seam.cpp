@@ -2,7 +2,7 @@
 #include "runtime/system_seam.h"
 
 namespace {
-SystemSeam realCalls{&MessageBoxA, &ExitProcess};
+SystemSeam realCalls{&MessageBoxW, &ExitProcess};
 SystemSeam seam = realCalls;
 }
 

@@ -5,7 +5,8 @@
 #include <windows.h>
 
 struct SystemSeam {
-    int (WINAPI *messageBox)(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+    // The box gets its text in UTF-16, as MessageBoxW takes it.
+    int (WINAPI *messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
     // Must not return.
     void (WINAPI *exitProcess)(UINT exitCode);
 };

@@ -7,24 +7,27 @@
 #include <string>
 
 #include "runtime/conversions.h"
+#include "runtime/gbk_wide.h"
 
 namespace {
 
 constexpr LCID ChinesePrc = 0x0804;
 
 // Full-width digits, signs and the ideographic space become single bytes; the rest keeps its
-// form. Empty when the mapping fails.
+// form, and a character whose half-width form has none in GBK becomes "?". Empty when the
+// mapping fails.
 std::string HalfWidth(const char* text, int length)
 {
-    // Asking for the size first: a character without a GBK half-width form becomes "?", so the
-    // result need not be shorter than the source.
-    int size = LCMapStringA(ChinesePrc, LCMAP_HALFWIDTH, text, length, nullptr, 0);
+    const std::wstring wide = WideFromGbk(std::string_view(text, static_cast<size_t>(length)));
+    if (wide.empty()) return {};
+    const int units = static_cast<int>(wide.size());
+    int size = LCMapStringW(ChinesePrc, LCMAP_HALFWIDTH, wide.data(), units, nullptr, 0);
     if (size <= 0) return {};
-    std::string mapped(size, '\0');
-    size = LCMapStringA(ChinesePrc, LCMAP_HALFWIDTH, text, length, mapped.data(), size);
+    std::wstring mapped(static_cast<size_t>(size), L'\0');
+    size = LCMapStringW(ChinesePrc, LCMAP_HALFWIDTH, wide.data(), units, mapped.data(), size);
     if (size <= 0) return {};
-    mapped.resize(size);
-    return mapped;
+    mapped.resize(static_cast<size_t>(size));
+    return GbkFromWideWithQuestionMarks(mapped);
 }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -18,6 +18,10 @@ protected:
     // The start-up steps before BuildMainForm.
     static void PrepareStartUp();
 
+    // Ends the program's form as a close of the window does (its placement stored), and starts
+    // it again as the next run would.
+    void Restart();
+
     HWND Main() const;
     static HWND Of(const ControlObject* object);
     static std::string TextOf(HWND window);  // WindowTextOf

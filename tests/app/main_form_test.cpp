@@ -135,7 +135,10 @@ TEST_F(MainFormTest, TheTwelveControlsStandWhereTheFormPutsThem)
         ASSERT_EQ(control, Of(object));
         EXPECT_EQ(GetParent(control), Main());
         EXPECT_STRCASEEQ(ClassNameOf(control).c_str(), row.windowClass);
-        EXPECT_EQ(TextOf(control), row.caption ? Gbk(row.caption) : ProgramPageAddress());
+        if (row.caption)
+            EXPECT_EQ(TextOf(control), Gbk(row.caption));
+        else
+            EXPECT_TRUE(WideTextOf(control) == ProgramPageAddress());
         RECT r{};
         GetWindowRect(control, &r);
         MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);

@@ -1,5 +1,6 @@
-// The panel's page address made from the program's path: the res: form's percent-encoding,
-// Chinese characters kept whole (even one whose second byte is a backslash).
+// The panel's page address made from the program's path in UTF-16: the res: form's percent-encoding
+// of what a URL may not hold, letters beyond ASCII kept themselves (é, 中, and characters that no
+// ANSI code page of the system has).
 #include "app/page_address.h"
 
 #include <windows.h>
@@ -8,35 +9,43 @@
 
 #include <gtest/gtest.h>
 
-#include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
 TEST(PageAddress, IsThePercentEncodedPathOfTheModuleAndThePageName)
 {
     struct Case {
-        std::string path;
-        std::string address;
+        const char* what;
+        std::wstring path;
+        std::wstring address;
     };
     const Case cases[] = {
-        {"C:\\tovira.exe", "res://C:%5Ctovira.exe/Hello.htm"},
-        {"C:\\Users\\me\\Downloads\\tovira (1).exe", "res://C:%5CUsers%5Cme%5CDownloads%5Ctovira%20(1).exe/Hello.htm"},
-        {Gbk(u8"D:\\起名 工具\\专业起名.exe"), Gbk(u8"res://D:%5C起名%20工具%5C专业起名.exe/Hello.htm")},
-        {"C:\\100%\\#1\\a.exe", "res://C:%5C100%25%5C%231%5Ca.exe/Hello.htm"},
-        // 0x81 0x5C is one character: its second byte is no path separator.
-        {"C:\\\x81\x5C\\a.exe", "res://C:%5C\x81\x5C%5Ca.exe/Hello.htm"},
+        {"plain", L"C:\\tovira.exe", L"res://C:%5Ctovira.exe/Hello.htm"},
+        {"blanks and brackets", L"C:\\Users\\me\\Downloads\\tovira (1).exe",
+         L"res://C:%5CUsers%5Cme%5CDownloads%5Ctovira%20(1).exe/Hello.htm"},
+        {"Chinese", L"D:\\\u8D77\u540D \u5DE5\u5177\\\u4E13\u4E1A.exe",
+         L"res://D:%5C\u8D77\u540D%20\u5DE5\u5177%5C\u4E13\u4E1A.exe/Hello.htm"},
+        {"a folder with e acute", L"C:\\Caf\u00E9\\tovira.exe", L"res://C:%5CCaf\u00E9%5Ctovira.exe/Hello.htm"},
+        {"a folder with zhong", L"C:\\\u4E2D\\tovira.exe", L"res://C:%5C\u4E2D%5Ctovira.exe/Hello.htm"},
+        {"Hangul and a character beyond the BMP", L"C:\\\uD55C\U00020000\\a.exe",
+         L"res://C:%5C\uD55C\U00020000%5Ca.exe/Hello.htm"},
+        {"what a URL reserves", L"C:\\100%\\#1\\a?b\\x{y}^`|\"<>.exe",
+         L"res://C:%5C100%25%5C%231%5Ca%3Fb%5Cx%7By%7D%5E%60%7C%22%3C%3E.exe/Hello.htm"},
+        {"what it allows", L"C:\\a;b=c&d'e!f$g+h,i@j~k[l].exe", L"res://C:%5Ca;b=c&d'e!f$g+h,i@j~k[l].exe/Hello.htm"},
+        {"a control character", L"C:\\a\tb.exe", L"res://C:%5Ca%09b.exe/Hello.htm"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf8(c.path));
-        EXPECT_EQ(PageAddressIn(c.path), c.address);
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(PageAddressIn(c.path) == c.address) << GbkOfWide(PageAddressIn(c.path));
     }
 }
 
 TEST(PageAddress, OfTheProgramNamesTheRunningFile)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    EXPECT_EQ(ProgramPageAddress(), PageAddressIn(path));
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    EXPECT_TRUE(ProgramPageAddress() == PageAddressIn(path));
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(ProgramLifecycleDeathTest, TheExitButtonEndsWithCodeZeroAfterOneTearDownAnd
 
 // A fatal fault while the program runs: its box (answered here, "B"), then one tear-down ("T"),
 // then the real end of the process.
-int WINAPI AnswerFatalBox(HWND, LPCSTR, LPCSTR, UINT)
+int WINAPI AnswerFatalBox(HWND, LPCWSTR, LPCWSTR, UINT)
 {
     std::fputs("B", stderr);
     return IDOK;
@@ -168,9 +168,10 @@ TEST(ProgramLifecycleDeathTest, AFatalErrorWhileRunningEndsWithCodeZeroAfterItsB
 // A C++ exception thrown by a click handler reaches the message loop and leaves RunProgram;
 // the program's entry guard turns it into the out-of-memory fault: its box ("M" when it is the
 // out-of-memory text), one tear-down ("T"), code 0 — never std::terminate.
-int WINAPI AnswerOutOfMemoryBox(HWND, LPCSTR text, LPCSTR, UINT)
+// The box is given its text in UTF-16: "内存不足".
+int WINAPI AnswerOutOfMemoryBox(HWND, LPCWSTR text, LPCWSTR, UINT)
 {
-    std::fputs(text == Gbk(u8"内存不足") ? "M" : "?", stderr);
+    std::fputs(std::wstring(text) == L"\u5185\u5B58\u4E0D\u8DB3" ? "M" : "?", stderr);
     return IDOK;
 }
 

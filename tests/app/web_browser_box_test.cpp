@@ -127,7 +127,7 @@ TEST_F(WebBrowserBoxTest, ANegativeParentIsTheParentAndIsSubclassedOnce)
     ASSERT_GT(handle, 0);
     EXPECT_EQ(GetParent(AsWindow(handle)), AsWindow(parent));
     EXPECT_EQ(ArrayElementCount(SubclassRegistry), 1);
-    EXPECT_EQ(GetWindowLongA(AsWindow(parent), GWL_WNDPROC), reinterpret_cast<LONG>(&SubclassProcedure));
+    EXPECT_EQ(GetWindowLongW(AsWindow(parent), GWL_WNDPROC), reinterpret_cast<LONG>(&SubclassProcedure));
     WebBrowserBox* second = WebBrowserBox::Construct();
     EXPECT_GT(second->Create(-parent), 0);
     EXPECT_EQ(ArrayElementCount(SubclassRegistry), 1) << "a window is subclassed once";

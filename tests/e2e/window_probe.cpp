@@ -1,21 +1,30 @@
 // The Windows-side eyes of the end-to-end tests: runs in the program's Wine prefix and answers
 // questions about its windows, its message boxes and the clipboard, one line per command read
-// from standard input. Texts travel as hex of their GBK bytes so no console code page meddles.
+// from standard input. Texts are read in UTF-16, whatever the system's code page, and travel as
+// hex of their UTF-16LE bytes so no console code page meddles; CF_TEXT as hex of its bytes.
 //
 //   main                 -> "window HWND LEFT TOP RIGHT BOTTOM VISIBLE CLIENTX CLIENTY TITLE" or "none"
 //   controls             -> one "control ID CLASS TEXT LEFT TOP RIGHT BOTTOM STYLE EXSTYLE CHECK" each, then "end"
 //   text ID              -> "text TEXT" for the main window's child ID, or "none"
 //   clipboard            -> "clipboard TEXT" (CF_TEXT), or "none"
+//   unicode              -> "unicode TEXT" (CF_UNICODETEXT), or "none"
 //   owner                -> "owner 1" when a window of the main window's process owns the clipboard, else "owner 0"
 //   box TITLE            -> "box HWND TEXT" for the message box titled TITLE, or "none"
 //   dismiss TITLE        -> as box, after which the box is answered with OK
 //   alive HWND           -> "alive 1" or "alive 0"
 //   menu COMMAND         -> "menu STATE": GetMenuState (decimal; MF_CHECKED is 8) of the item
 //                           COMMAND in the main window's system menu, or "none"
+//   codepage             -> "codepage N": the system's ANSI code page (GetACP), the program's as well
 //   idle                 -> "idle 1" once the main window's process waits for input, else "idle 0"
 //   focus                -> "focus ID" for the control of the main window that has the keyboard focus,
 //                           "focus 0" for the main window itself, or "none"
 //   view ID              -> "view FIRST LAST": the first line and the last whole line the edit box ID shows
+//   dialog OWNER         -> "dialog HWND TITLE FOCUSCLASS FOCUSID FOCUSPARENTID" for the visible dialog
+//                           (class #32770) that window OWNER owns (0: the main window), with the control
+//                           that has the keyboard focus in its thread, or "none"
+//   dialogcontrols HWND  -> as controls, for the dialog HWND
+//   registry NAME        -> "registry TYPE DATA": the value NAME under HKCU\Software\Tovira, its bytes
+//                           in hex, or "none"
 #include <windows.h>
 
 #include <cstdio>
@@ -39,11 +48,16 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
-std::string Unhex(const std::string& hex)
+std::string Hex(const std::wstring& text)
 {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
+    return Hex(std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)));
+}
+
+std::wstring Unhex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
 }
 
 // A message to a window of the program, answered within two seconds or not at all (then 0): a
@@ -57,15 +71,24 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
                : 0;
 }
 
-// For an edit box WM_GETTEXT itself: GetWindowTextA on another process's window gives only
-// the caption the system keeps, never an edit box's content.
-std::string WindowText(HWND window)
+// A message in its Unicode form, answered as Ask answers.
+LRESULT AskWide(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
-    if (lstrcmpiA(ClassNameOf(window).c_str(), "Edit") != 0) return WindowTextOf(window);
-    const auto length = static_cast<size_t>(Ask(window, WM_GETTEXTLENGTH));
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &answer)
+               ? static_cast<LRESULT>(answer)
+               : 0;
+}
+
+// For an edit box WM_GETTEXT itself: GetWindowTextW on another process's window gives only
+// the caption the system keeps, never an edit box's content.
+std::wstring WindowText(HWND window)
+{
+    if (lstrcmpiA(ClassNameOf(window).c_str(), "Edit") != 0) return WideTextOf(window);
+    const auto length = static_cast<size_t>(AskWide(window, WM_GETTEXTLENGTH));
     if (length == 0) return {};
-    std::string text(length + 1, '\0');
-    text.resize(static_cast<size_t>(Ask(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()))));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<size_t>(AskWide(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -86,7 +109,7 @@ BOOL CALLBACK ReportControl(HWND child, LPARAM main)
     std::string kind = ClassNameOf(child);
     LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? Ask(child, BM_GETCHECK) : -1;
     char line[512];
-    wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(kind).c_str(),
+    wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(WideOfGbk(kind)).c_str(),
               Hex(WindowText(child)).c_str(), r.left, r.top, r.right, r.bottom,
               static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
               static_cast<unsigned long>(GetWindowLongA(child, GWL_EXSTYLE)), static_cast<long>(check));
@@ -104,6 +127,16 @@ std::string Clipboard()
     return "none";
 }
 
+std::string ClipboardUnicode()
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (std::optional<std::wstring> text = ClipboardUnicodeText())
+            return "unicode " + Hex(*text);
+        Sleep(20);
+    }
+    return "none";
+}
+
 // Whether the clipboard's owner is a window of the main window's process.
 std::string ClipboardOwner()
 {
@@ -116,14 +149,14 @@ std::string ClipboardOwner()
 // The box's message, or nothing while the box cannot answer yet.
 std::optional<std::string> DescribeBox(HWND box)
 {
-    char text[4096] = {};
+    wchar_t text[4096] = {};
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(GetDlgItem(box, 0xFFFF), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+    if (!SendMessageTimeoutW(GetDlgItem(box, 0xFFFF), WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text),
                              SMTO_ABORTIFHUNG, 2000, &copied))
         return std::nullopt;
     char head[32];
     wsprintfA(head, "box %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(box)));
-    return head + Hex(text);
+    return head + Hex(std::wstring(text));
 }
 
 // A thread of the program's process runs this routine of menu_state.dll (loaded there once, by
@@ -188,6 +221,41 @@ private:
 
 MenuReader menuReader;
 
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<OwnedSearch*>(lParam);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
+        std::string(className) == "#32770") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string DescribeDialog(HWND owner)
+{
+    OwnedSearch search{owner, nullptr};
+    if (owner) EnumWindows(&FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return "none";
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(search.found, nullptr), &info) ? info.hwndFocus : nullptr;
+    wchar_t className[64] = {};
+    if (focus) GetClassNameW(focus, className, 64);
+    char line[64];
+    wsprintfA(line, "dialog %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(search.found)));
+    return line + Hex(WindowText(search.found)) + " " + Hex(std::wstring(className)) + " " +
+           std::to_string(focus ? GetDlgCtrlID(focus) : 0) + " " +
+           std::to_string(focus && GetParent(focus) ? GetDlgCtrlID(GetParent(focus)) : 0);
+}
+
 void Answer(const std::string& command, const std::string& argument)
 {
     if (command == "main") {
@@ -213,9 +281,10 @@ void Answer(const std::string& command, const std::string& argument)
         return Reply(child ? "text " + Hex(WindowText(child)) : "none");
     }
     if (command == "clipboard") return Reply(Clipboard());
+    if (command == "unicode") return Reply(ClipboardUnicode());
     if (command == "owner") return Reply(ClipboardOwner());
     if (command == "box" || command == "dismiss") {
-        HWND box = FindWindowA("#32770", Unhex(argument).c_str());
+        HWND box = FindWindowW(L"#32770", Unhex(argument).c_str());
         if (!box) return Reply("none");
         const std::optional<std::string> description = DescribeBox(box);
         if (!description) return Reply("none");
@@ -225,6 +294,7 @@ void Answer(const std::string& command, const std::string& argument)
         }
         return Reply(*description);
     }
+    if (command == "codepage") return Reply("codepage " + std::to_string(GetACP()));
     if (command == "idle") {
         DWORD processId = 0;
         if (HWND window = MainWindow()) GetWindowThreadProcessId(window, &processId);
@@ -261,6 +331,28 @@ void Answer(const std::string& command, const std::string& argument)
     if (command == "alive") {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
         return Reply(IsWindow(window) ? "alive 1" : "alive 0");
+    }
+    if (command == "dialog") {
+        HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        return Reply(DescribeDialog(owner ? owner : MainWindow()));
+    }
+    if (command == "dialogcontrols") {
+        HWND dialog = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        if (IsWindow(dialog)) EnumChildWindows(dialog, &ReportControl, reinterpret_cast<LPARAM>(dialog));
+        return Reply("end");
+    }
+    if (command == "registry") {
+        std::wstring name(argument.begin(), argument.end());
+        DWORD type = 0, size = 0;
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         nullptr, &size) != ERROR_SUCCESS)
+            return Reply("none");
+        std::string data(size, '\0');
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         data.data(), &size) != ERROR_SUCCESS)
+            return Reply("none");
+        data.resize(size);
+        return Reply("registry " + std::to_string(type) + " " + Hex(data));
     }
     if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");

@@ -1,6 +1,9 @@
 // The standard controls: defaults, styles per kind, fonts, and their own operations.
 #include <windows.h>
 
+#include <cwchar>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
@@ -14,6 +17,7 @@
 #include "support/edit_view.h"
 #include "support/gbk.h"
 #include "support/name_lines.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -191,12 +195,35 @@ TEST_F(ControlsTest, RadioButtonStyles)
     EXPECT_FALSE(style & WS_GROUP);
 }
 
-LOGFONTA FontOf(int32_t handle)
+int CALLBACK NoteFontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
-    LOGFONTA font{};
-    auto object = reinterpret_cast<HGDIOBJ>(SendMessageA(AsWindow(handle), WM_GETFONT, 0, 0));
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+int CALLBACK KeepFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM face)
+{
+    *reinterpret_cast<std::wstring*>(face) = font->lfFaceName;
+    return font->lfFaceName[0] == L'@';  // a vertical form: go on to the next
+}
+
+std::wstring FirstListedFace()
+{
+    LOGFONTW any{};
+    any.lfCharSet = DEFAULT_CHARSET;
+    std::wstring face;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &any, &KeepFirstFace, reinterpret_cast<LPARAM>(&face), 0);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
+LOGFONTW FontOf(int32_t handle)
+{
+    LOGFONTW font{};
+    auto object = reinterpret_cast<HGDIOBJ>(SendMessageW(AsWindow(handle), WM_GETFONT, 0, 0));
     EXPECT_NE(object, nullptr);
-    EXPECT_EQ(GetObjectA(object, sizeof font, &font), static_cast<int>(sizeof font));
+    EXPECT_EQ(GetObjectW(object, sizeof font, &font), static_cast<int>(sizeof font));
     return font;
 }
 
@@ -209,18 +236,37 @@ TEST_F(ControlsTest, EveryControlGetsAFontOfItsOwn)
     TestObject<RadioButton> radio;
     TestObject<PushButton> push;
     const int32_t handles[] = {edit->Create(parent), label->Create(parent), radio->Create(parent), push->Create(parent)};
+    // The face by its Chinese name where the system has it (Windows with the Chinese fonts); else
+    // the system's message font at the same height. Wine has no face of that name: its font
+    // mapper answers with another Chinese font, so there the fallback is what is checked.
+    LOGFONTW songTiWanted{};
+    songTiWanted.lfCharSet = DEFAULT_CHARSET;
+    std::wcscpy(songTiWanted.lfFaceName, L"\u5B8B\u4F53");
+    bool songTi = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &songTiWanted, &NoteFontFound, reinterpret_cast<LPARAM>(&songTi), 0);
+    ReleaseDC(nullptr, screen);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const LOGFONTW& message = metrics.lfMessageFont;
     std::vector<HGDIOBJ> seen;
     for (int32_t handle : handles) {
         SCOPED_TRACE(ClassNameOf(AsWindow(handle)));
         ASSERT_NE(handle, 0);
-        LOGFONTA font = FontOf(handle);
+        const LOGFONTW font = FontOf(handle);
         EXPECT_EQ(font.lfHeight, 12);
         EXPECT_EQ(font.lfWidth, 0);
-        EXPECT_EQ(font.lfWeight, FW_DONTCARE);
-        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
         EXPECT_FALSE(font.lfItalic);
         EXPECT_FALSE(font.lfUnderline);
-        EXPECT_EQ(std::string(font.lfFaceName), Gbk(u8"宋体"));
+        if (songTi) {
+            EXPECT_TRUE(std::wstring(font.lfFaceName) == L"\u5B8B\u4F53") << GbkOfWide(font.lfFaceName);
+            EXPECT_EQ(font.lfWeight, FW_DONTCARE);
+            EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+        } else {
+            EXPECT_TRUE(std::wstring(font.lfFaceName) == message.lfFaceName) << GbkOfWide(font.lfFaceName);
+            EXPECT_EQ(font.lfCharSet, message.lfCharSet);
+        }
         auto object = reinterpret_cast<HGDIOBJ>(SendMessageA(AsWindow(handle), WM_GETFONT, 0, 0));
         for (HGDIOBJ other : seen) EXPECT_NE(object, other) << "a shared font";
         seen.push_back(object);
@@ -231,13 +277,16 @@ TEST_F(ControlsTest, SetControlFontTwiceKeepsTheSecondAndDeletesTheFirst)
 {
     TestObject<EditBox> edit;
     ASSERT_NE(edit->Create(parent), 0);
-    auto first = reinterpret_cast<HGDIOBJ>(SendMessageA(AsWindow(edit->handle), WM_GETFONT, 0, 0));
+    auto first = reinterpret_cast<HGDIOBJ>(SendMessageW(AsWindow(edit->handle), WM_GETFONT, 0, 0));
     ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_FONT));
 
-    SetControlFont(edit->handle, "Arial");
-    LOGFONTA font = FontOf(edit->handle);
+    // A face the system has, whichever it lists first.
+    const std::wstring face = FirstListedFace();
+    ASSERT_FALSE(face.empty());
+    SetControlFont(edit->handle, GbkOfWide(face).c_str());
+    const LOGFONTW font = FontOf(edit->handle);
     EXPECT_EQ(font.lfHeight, 20) << "the height when none is given";
-    EXPECT_STREQ(font.lfFaceName, "Arial");
+    EXPECT_TRUE(std::wstring(font.lfFaceName) == face) << GbkOfWide(font.lfFaceName);
     EXPECT_EQ(GetObjectType(first), 0u) << "the first font still exists";
 }
 

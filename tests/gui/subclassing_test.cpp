@@ -20,7 +20,9 @@ protected:
         FrameworkTest::SetUp();
         plain = CreatePlainWindow();
         ASSERT_NE(plain, nullptr);
-        ownProcedure = GetWindowLongA(plain, GWL_WNDPROC);
+        // Read as the subclassing reads it: for this ANSI window the W form gives a handle that
+        // CallWindowProcW converts the messages through.
+        ownProcedure = GetWindowLongW(plain, GWL_WNDPROC);
     }
 
     HWND plain = nullptr;
@@ -42,7 +44,7 @@ TEST_F(SubclassingTest, ANegativeParentIsTheParentAndIsSubclassedOnce)
     const int32_t handle = first->Create(-HandleValue(plain));
     ASSERT_NE(handle, 0);
     EXPECT_EQ(GetParent(AsWindow(handle)), plain);
-    EXPECT_EQ(GetWindowLongA(plain, GWL_WNDPROC), HandleValue(reinterpret_cast<const void*>(&SubclassProcedure)));
+    EXPECT_EQ(GetWindowLongW(plain, GWL_WNDPROC), HandleValue(reinterpret_cast<const void*>(&SubclassProcedure)));
     ASSERT_EQ(ArrayElementCount(SubclassRegistry), 1);
     const SubclassEntry* entry = ArrayElementAt<SubclassEntry*>(SubclassRegistry, 1);
     EXPECT_EQ(entry->handle, HandleValue(plain));
@@ -57,7 +59,7 @@ TEST_F(SubclassingTest, APositiveParentIsNotSubclassed)
     TestObject<PushButton> push;
     ASSERT_NE(push->Create(HandleValue(plain)), 0);
     EXPECT_EQ(ArrayElementCount(SubclassRegistry), 0);
-    EXPECT_EQ(GetWindowLongA(plain, GWL_WNDPROC), ownProcedure);
+    EXPECT_EQ(GetWindowLongW(plain, GWL_WNDPROC), ownProcedure);
 }
 
 TEST_F(SubclassingTest, AFailedCreateSubclassesNothing)
@@ -65,7 +67,7 @@ TEST_F(SubclassingTest, AFailedCreateSubclassesNothing)
     TestObject<PushButton> push;
     EXPECT_EQ(push->Create(-HandleValue(plain), {}, {}, {}, {}, {}, 7), 0);
     EXPECT_EQ(ArrayElementCount(SubclassRegistry), 0);
-    EXPECT_EQ(GetWindowLongA(plain, GWL_WNDPROC), ownProcedure);
+    EXPECT_EQ(GetWindowLongW(plain, GWL_WNDPROC), ownProcedure);
 }
 
 TEST_F(SubclassingTest, ControlNotificationsRunHandlersAndNeverReachTheParent)

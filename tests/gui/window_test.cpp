@@ -52,9 +52,10 @@ TEST_F(WindowTest, TheClassIsRegisteredWithItsTableValues)
 {
     TestObject<Window> window;
     ASSERT_NE(window->Create({.show = 0}), 0);
-    WNDCLASSEXA info{};
+    WNDCLASSEXW info{};
     info.cbSize = sizeof info;
-    ASSERT_TRUE(GetClassInfoExA(AsInstance(ModuleInstance), "MyWindow", &info));
+    ASSERT_TRUE(GetClassInfoExW(AsInstance(ModuleInstance), L"MyWindow", &info));
+    EXPECT_TRUE(IsWindowUnicode(AsWindow(window->handle))) << "registered with RegisterClassExW";
     EXPECT_EQ(info.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
     EXPECT_EQ(info.lpfnWndProc, &WindowProcedure);
     EXPECT_EQ(info.cbClsExtra, 0);

@@ -1,4 +1,6 @@
 // The loaded tables against an independent copy, and their ownership on the heap.
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,8 @@ const char8_t FemaleGivenUtf8[] =
     u8"思,丽,璧,璐,娅,琦,晶,妍,茜,秋,珊,莎,锦,黛,青,倩,婷,姣,婉,娴,瑾,颖,露,瑶,怡,婵,雁,蓓,纨,仪,"
     u8"荷,丹,蓉,眉,君,琴,蕊,薇,菁,梦,岚,苑,婕,馨,瑗,琰,韵,融,珍,贞,莉,桂,娣,叶";
 
-const char8_t SurnamesUtf8[] =
+// The surnames as they first shipped, seven of them misspelt; the table holds them mended.
+const char8_t SurnamesAsFirstShippedUtf8[] =
     u8"赵,钱,孙,李,周,吴,郑,王,冯,陈,褚,卫,蒋,沈,韩,杨,朱,秦,尤,许,何,吕,施,张,孔,曹,严,华,金,魏,"
     u8"陶,姜,戚,谢,邹,喻,柏,水,窦,章,云,苏,潘,葛,奚,范,彭,郎,鲁,韦,昌,马,苗,凤,花,方,俞,任,袁,柳,"
     u8"酆,鲍,史,唐,费,廉,岑,薛,雷,贺,倪,汤,滕,殷,罗,毕,郝,邬,安,常,乐,于,时,傅,皮,卞,齐,康,伍,余,"
@@ -58,6 +61,17 @@ const char8_t SurnamesUtf8[] =
     u8"壤驷,公良,拓拔,夹谷,宰父,谷粱,晋楚,闫法,汝鄢,涂钦,段干,百里,东郭,南门,呼延,妫海,羊舌,微生,岳帅,缑亢,况後,有琴,梁丘,左丘,东门,西门,商牟,佘佴,伯赏,南宫,"
     u8"墨哈,谯笪,年爱,阳佟,第五,言福";
 
+// A wrong character of the same sound, and the surname it stands for.
+struct Mend {
+    const char8_t* misspelt;
+    const char8_t* surname;
+};
+
+const Mend mends[] = {
+    {u8"殴", u8"欧"}, {u8"粱", u8"梁"}, {u8"堪", u8"湛"}, {u8"咎", u8"昝"},
+    {u8"谷粱", u8"谷梁"}, {u8"拓拔", u8"拓跋"}, {u8"妫海", u8"归海"},
+};
+
 std::vector<std::string> Entries(const char8_t* utf8)
 {
     std::vector<std::string> entries;
@@ -66,6 +80,16 @@ std::vector<std::string> Entries(const char8_t* utf8)
     for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
         entries.push_back(text.substr(start, comma - start));
     entries.push_back(text.substr(start));
+    return entries;
+}
+
+// The first-shipped surnames with the seven mends made.
+std::vector<std::string> MendedSurnames()
+{
+    std::vector<std::string> entries = Entries(SurnamesAsFirstShippedUtf8);
+    for (const Mend& mend : mends)
+        for (std::string& entry : entries)
+            if (entry == Gbk(mend.misspelt)) entry = Gbk(mend.surname);
     return entries;
 }
 
@@ -91,22 +115,42 @@ TEST_F(NameTables, HoldEveryEntryInOrderWithItsRepetitions)
     struct Case {
         const char* name;
         ArrayValue table;
-        const char8_t* copy;
+        std::vector<std::string> copy;
         int count;
     };
     const Case cases[] = {
-        {"male", MaleGivenChars, MaleGivenUtf8, 302},
-        {"female", FemaleGivenChars, FemaleGivenUtf8, 324},
-        {"surnames", Surnames, SurnamesUtf8, 486},
+        {"male", MaleGivenChars, Entries(MaleGivenUtf8), 302},
+        {"female", FemaleGivenChars, Entries(FemaleGivenUtf8), 324},
+        {"surnames", Surnames, MendedSurnames(), 486},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ArrayElementCount(c.table), c.count);
-        std::vector<std::string> expected = Entries(c.copy);
+        const std::vector<std::string>& expected = c.copy;
         ASSERT_EQ(expected.size(), size_t(c.count));
         std::vector<std::string> actual = Contents(c.table);
         for (int i = 0; i < c.count; ++i) EXPECT_EQ(actual[i], expected[i]) << "element " << i + 1 << ": " << Utf8(actual[i]);
     }
+}
+
+// Each misspelt surname was once in the table, at one place, and is now mended there; no other
+// entry differs from the first-shipped table.
+TEST_F(NameTables, TheSevenMisspeltSurnamesAreMendedAndNothingElse)
+{
+    std::vector<std::string> shipped = Entries(SurnamesAsFirstShippedUtf8), now = Contents(Surnames);
+    ASSERT_EQ(now.size(), shipped.size());
+    for (const Mend& mend : mends) {
+        SCOPED_TRACE(Utf8(Gbk(mend.surname)));
+        EXPECT_EQ(std::count(shipped.begin(), shipped.end(), Gbk(mend.misspelt)), 1);
+        EXPECT_EQ(std::count(now.begin(), now.end(), Gbk(mend.misspelt)), 0);
+        EXPECT_EQ(std::count(shipped.begin(), shipped.end(), Gbk(mend.surname)), 0);
+        auto at = std::find(shipped.begin(), shipped.end(), Gbk(mend.misspelt)) - shipped.begin();
+        EXPECT_EQ(now[at], Gbk(mend.surname));
+    }
+    int changed = 0;
+    for (size_t i = 0; i < now.size(); ++i) changed += now[i] != shipped[i];
+    EXPECT_EQ(changed, 7);
+    EXPECT_EQ(std::set<std::string>(now.begin(), now.end()).size(), 481u);
 }
 
 TEST_F(NameTables, SourcesAreTheShippedGbkTexts)

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "runtime/gbk_wide.h"
 #include "runtime/runtime_error.h"
 #include "runtime/system_seam.h"
 
@@ -11,9 +12,12 @@ namespace {
 std::vector<RecordedBox> recorded;
 int boxAnswer = IDOK;
 
-int WINAPI RecordBox(HWND, LPCSTR text, LPCSTR caption, UINT style)
+int WINAPI RecordBox(HWND, LPCWSTR text, LPCWSTR caption, UINT style)
 {
-    recorded.push_back({text ? text : "", caption ? caption : "", style});
+    const std::wstring wideText = text ? text : L"";
+    const std::wstring wideCaption = caption ? caption : L"";
+    recorded.push_back({GbkFromWideWithQuestionMarks(wideText), GbkFromWideWithQuestionMarks(wideCaption), style,
+                        wideText, wideCaption});
     return boxAnswer;
 }
 

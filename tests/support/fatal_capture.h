@@ -10,10 +10,14 @@ struct ProcessExit {
     uint32_t code;
 };
 
+// The text and caption as the box was given them (UTF-16), and in GBK for comparison with the
+// program's own texts ("?" for a character without a GBK form).
 struct RecordedBox {
     std::string text;
     std::string caption;
     unsigned style;
+    std::wstring wideText;
+    std::wstring wideCaption;
 };
 
 class FatalCapture {

@@ -6,5 +6,12 @@
 #include <string>
 
 std::string ClassNameOf(HWND window);
-// GetWindowTextA with room for the whole text.
+// The window's text as Windows holds it (GetWindowTextW with room for the whole text).
+std::wstring WideTextOf(HWND window);
+// WideTextOf in GBK (code page 936 named, whatever the system's code page), "?" for a character
+// without a GBK form.
 std::string WindowTextOf(HWND window);
+
+// Code page 936 both ways, for texts that cross the probe's and the tests' own boundaries.
+std::string GbkOfWide(const std::wstring& wide);
+std::wstring WideOfGbk(const std::string& gbk);

@@ -1,0 +1,21 @@
+// The lines of the four books of poetry that names may come from (generated: poetry_table.cpp).
+#pragma once
+
+#include <cstdint>
+
+// One poem: its title as cited, its poet (empty for the 诗经 and the 楚辞, whose title is
+// book·chapter·section·title), and its lines (GBK), each ended by '\n'.
+struct Poem {
+    const char* title;
+    const char* poet;
+    const char* lines;
+};
+
+struct PoetryBook {
+    const Poem* poems;
+    int32_t count;
+};
+
+// In the order 诗经, 楚辞, 唐诗三百首, 宋词三百首.
+inline constexpr int32_t PoetryBookCount = 4;
+extern const PoetryBook PoetryBooks[PoetryBookCount];
