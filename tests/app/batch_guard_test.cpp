@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "app/form_objects.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
+#include "app/save_list.h"
 #include "built_form.h"
 #include "gui/message_loop.h"
+#include "gui/system_commands.h"
 #include "gui/window_handle.h"
 #include "support/clipboard_contents.h"
 #include "support/fatal_capture.h"
@@ -129,6 +132,10 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         {"ShowPinyin posted", item(ShowPinyinCommand, true)},
         {"UniqueNames sent", item(UniqueNamesCommand, false)},
         {"UniqueNames posted", item(UniqueNamesCommand, true)},
+        {"NameChoices sent", item(NameChoicesCommand, false)},
+        {"NameChoices posted", item(NameChoicesCommand, true)},
+        {"SaveList sent", item(SaveListCommand, false)},
+        {"SaveList posted", item(SaveListCommand, true)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,12 +172,14 @@ struct Shown {
     std::vector<bool> itemsGrayed;
 };
 
-Shown ShownNow(HMENU menu)
+// The buttons, and every item the program added to the window menu (the options, the choices,
+// the save, and any added later).
+Shown ShownNow(HWND main)
 {
     Shown shown;
     for (HWND button : Buttons()) shown.buttonsEnabled.push_back(IsWindowEnabled(button));
-    for (UINT command : {ShowPinyinCommand, UniqueNamesCommand})
-        shown.itemsGrayed.push_back(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
+    for (UINT command : SystemCommandsOf(main))
+        shown.itemsGrayed.push_back(GetMenuState(GetSystemMenu(main, FALSE), command, MF_BYCOMMAND) & MF_GRAYED);
     return shown;
 }
 
@@ -178,10 +187,12 @@ Shown ShownNow(HMENU menu)
 // again however it ends: done, stopped by Esc, refused by the list, ended by an exception.
 TEST_F(BatchGuard, TheButtonsAndItemsShowTheBatchAndComeBackHoweverItEnds)
 {
-    const Shown idle{{true, true, true, true}, {false, false}};
-    const Shown busy{{false, false, false, false}, {true, true}};
+    const size_t items = SystemCommandsOf(Main()).size();
+    ASSERT_GE(items, 4u);
+    const Shown idle{{true, true, true, true}, std::vector<bool>(items, false)};
+    const Shown busy{{false, false, false, false}, std::vector<bool>(items, true)};
     Shown during;
-    auto look = [&] { during = ShownNow(Menu()); };
+    auto look = [&] { during = ShownNow(Main()); };
 
     // Done: the whole batch goes in.
     pressEscAfter = false;
@@ -189,16 +200,16 @@ TEST_F(BatchGuard, TheButtonsAndItemsShowTheBatchAndComeBackHoweverItEnds)
     EXPECT_EQ(Lines(TextOf(Of(NameListBox))) - 1, 300000);
     EXPECT_EQ(during.buttonsEnabled, busy.buttonsEnabled);
     EXPECT_EQ(during.itemsGrayed, busy.itemsGrayed);
-    EXPECT_EQ(ShownNow(Menu()).buttonsEnabled, idle.buttonsEnabled);
-    EXPECT_EQ(ShownNow(Menu()).itemsGrayed, idle.itemsGrayed);
+    EXPECT_EQ(ShownNow(Main()).buttonsEnabled, idle.buttonsEnabled);
+    EXPECT_EQ(ShownNow(Main()).itemsGrayed, idle.itemsGrayed);
 
     // Stopped by Esc.
     Click(ClearButton);
     pressEscAfter = true;
     BatchWith(look);
     EXPECT_EQ(during.buttonsEnabled, busy.buttonsEnabled);
-    EXPECT_EQ(ShownNow(Menu()).buttonsEnabled, idle.buttonsEnabled);
-    EXPECT_EQ(ShownNow(Menu()).itemsGrayed, idle.itemsGrayed);
+    EXPECT_EQ(ShownNow(Main()).buttonsEnabled, idle.buttonsEnabled);
+    EXPECT_EQ(ShownNow(Main()).itemsGrayed, idle.itemsGrayed);
 
     // Refused partway by the list.
     Click(ClearButton);
@@ -213,7 +224,7 @@ TEST_F(BatchGuard, TheButtonsAndItemsShowTheBatchAndComeBackHoweverItEnds)
         EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表放不下这批姓名的其余部分啦，已经加入的姓名都完整保留。"));
         EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
     }
-    EXPECT_EQ(ShownNow(Menu()).buttonsEnabled, idle.buttonsEnabled);
+    EXPECT_EQ(ShownNow(Main()).buttonsEnabled, idle.buttonsEnabled);
     SendMessageA(Of(NameListBox), EM_SETLIMITTEXT, 0, 0);
 
     // Ended by an exception that a handler left pending in the batch's pump: it leaves the click
@@ -228,8 +239,8 @@ TEST_F(BatchGuard, TheButtonsAndItemsShowTheBatchAndComeBackHoweverItEnds)
     KillTimer(Main(), timer);
     ASSERT_TRUE(ranDuringBatch);
     EXPECT_LT(Lines(TextOf(Of(NameListBox))) - 1, 300000);
-    EXPECT_EQ(ShownNow(Menu()).buttonsEnabled, idle.buttonsEnabled);
-    EXPECT_EQ(ShownNow(Menu()).itemsGrayed, idle.itemsGrayed);
+    EXPECT_EQ(ShownNow(Main()).buttonsEnabled, idle.buttonsEnabled);
+    EXPECT_EQ(ShownNow(Main()).itemsGrayed, idle.itemsGrayed);
     EXPECT_EQ(TextOf(Main()), Gbk(u8"Tovira --  专业起名工具")) << "the title is back";
 }
 
