@@ -1,16 +1,4 @@
-// The benchmarks' clock: seconds on the performance counter.
+// The benchmarks' clock: the runtime's seconds on the performance counter.
 #pragma once
 
-#include <windows.h>
-
-inline double SecondsNow()
-{
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / frequency;
-}
+#include "runtime/seconds_now.h"

@@ -13,23 +13,12 @@
 #include "gui/responsive_work.h"
 #include "gui/window_handle.h"
 #include "runtime/gbk_walk.h"
+#include "runtime/seconds_now.h"
 
 namespace {
 
 // An append that has run this long shows progress and can be stopped.
 constexpr double ProgressAfterSeconds = 0.5;
-
-double SecondsNow()
-{
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / frequency;
-}
 
 // Where the box's text ends, in the control's positions, from its last line: cheap on any
 // length of text, unlike the length of the whole text.

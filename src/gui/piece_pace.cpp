@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-void PiecePace::Took(uint32_t pieceBytes, uint32_t textBytes, double seconds)
+void PiecePace::Took(uint32_t pieceBytes, uint32_t textUnits, double seconds)
 {
-    const double p = pieceBytes, t = textBytes;
+    const double p = pieceBytes, t = textUnits;
     pp_ += p * p;
     pt_ += p * t;
     tt_ += t * t;
@@ -15,24 +15,24 @@ void PiecePace::Took(uint32_t pieceBytes, uint32_t textBytes, double seconds)
     lastSeconds_ = seconds;
 }
 
-uint32_t PiecePace::NextPieceBytes(uint32_t textBytes) const
+uint32_t PiecePace::NextPieceBytes(uint32_t textUnits) const
 {
     if (lastPiece_ == 0) return FirstPieceBytes;
-    // Solve [pp pt; pt tt] [perByte; perTextByte] = [ps; ts]; where the two terms cannot be told
+    // Solve [pp pt; pt tt] [perByte; perTextUnit] = [ps; ts]; where the two terms cannot be told
     // apart yet, or the fit gives one of them below zero, the time is put on the piece alone.
     double perByte = ps_ / pp_;
-    double perTextByte = 0;
+    double perTextUnit = 0;
     const double determinant = pp_ * tt_ - pt_ * pt_;
     if (determinant > 1e-9 * pp_ * tt_) {
         const double a = (ps_ * tt_ - ts_ * pt_) / determinant;
         const double b = (pp_ * ts_ - pt_ * ps_) / determinant;
         if (a > 0 && b > 0) {
             perByte = a;
-            perTextByte = b;
+            perTextUnit = b;
         }
     }
     perByte = std::max(perByte, 1e-12);
-    const double textCost = perTextByte * textBytes;
+    const double textCost = perTextUnit * textUnits;
     const double forLook = (LookSeconds - textCost) / perByte;
     const double forShare = textCost * (1 - OverheadShare) / OverheadShare / perByte;
     const double atLastSpeed = double(lastPiece_) * LongestPieceSeconds / std::max(lastSeconds_, 1e-6);

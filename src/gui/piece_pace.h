@@ -5,7 +5,8 @@
 
 // A replace costs the edit control time for the bytes it adds and, in a control that walks its
 // whole text on every replace (Wine's does; Windows' has other costs), time for the text already
-// there. The pace fits both, as the pieces go in: seconds = perByte x piece + perTextByte x text.
+// there. The pace fits both, as the pieces go in: seconds = perByte x piece + perTextUnit x text,
+// the piece in the bytes it is given in, the text in the box's own measure (UTF-16 units).
 // The next piece then takes about LookSeconds, the time between two looks at the queue, unless
 // the replace's cost for the text alone is so high that such a piece would spend more than
 // OverheadShare of its time on it: then the piece grows until it does not, so that many pieces
@@ -20,13 +21,13 @@ public:
     static constexpr uint32_t SmallestPieceBytes = 1u << 12;
     static constexpr uint32_t LargestPieceBytes = 1u << 24;
 
-    // A piece of pieceBytes went into a text of textBytes and took seconds, with the look at the
+    // A piece of pieceBytes went into a text of textUnits and took seconds, with the look at the
     // queue after it.
-    void Took(uint32_t pieceBytes, uint32_t textBytes, double seconds);
+    void Took(uint32_t pieceBytes, uint32_t textUnits, double seconds);
 
-    // The next piece's bytes onto a text of textBytes: FirstPieceBytes before any is timed; at
+    // The next piece's bytes onto a text of textUnits: FirstPieceBytes before any is timed; at
     // most four times the last piece (the fit may rest on too little).
-    uint32_t NextPieceBytes(uint32_t textBytes) const;
+    uint32_t NextPieceBytes(uint32_t textUnits) const;
 
 private:
     // The sums of the least-squares fit without intercept over (piece, text) -> seconds.
