@@ -17,7 +17,7 @@ void ResolvedTable::Add(const char* text, uint32_t length, ReadingKind reading, 
     if (reading == ReadingKind::Surname)
         readingStore = SurnameWord(text, length);
     else
-        AppendWordReading(readingStore, text, length);
+        AppendGivenNameReading(readingStore, text, length);
     auto readingLength = static_cast<uint32_t>(readingStore.size());
     entry.reading.Set(readingStore.data(), readingLength);
     entry.readingOpensWithAoe = OpensWithAoe(readingStore.data(), readingLength);

@@ -64,8 +64,11 @@ TEST_F(NameOptionsTest, TheReadingFollowsTheSpellingRules)
         {u8"尉迟", false, u8"秀", u8"英", u8"尉迟秀英\tyùchí xiùyīng"},
         {u8"单", true, u8"伟", u8"强", u8"单伟强\tshàn wěiqiáng"},
         {u8"曾", false, u8"爱", u8"华", u8"曾爱华\tzēng àihuá"},          // given names: the common reading
-        {u8"单于", true, u8"伟", u8"强", u8"单于伟强\tdānyú wěiqiáng"},   // not built in: by characters
-        {u8"李安", true, u8"伟", u8"强", u8"李安伟强\tlǐ'ān wěiqiáng"},
+        {u8"单于", true, u8"伟", u8"强", u8"单于伟强\tchányú wěiqiáng"},  // typed, known: as a surname
+        {u8"区", false, u8"秀", u8"英", u8"区秀英\tōu xiùyīng"},
+        {u8"张", true, u8"兴", u8"子", u8"张兴子\tzhāng xīngzǐ"},        // as given names are read
+        {u8"单父", true, u8"伟", u8"强", u8"单父伟强\tshànfǔ wěiqiáng"},
+        {u8"李安", true, u8"伟", u8"强", u8"李安伟强\tlǐ'ān wěiqiáng"},   // not known: by characters
         {u8"Smith", true, u8"伟", u8"强", u8"Smith伟强\tSmith wěiqiáng"},  // Latin letters as they are
         {u8"Ａ李", true, u8"伟", u8"强", u8"Ａ李伟强\tＡlǐ wěiqiáng"},     // so is a full-width letter
         {u8"兙", true, u8"伟", u8"强", u8"兙伟强\t? wěiqiáng"},           // a Hanzi without a reading
@@ -107,7 +110,7 @@ TEST_F(NameOptionsTest, ReadingsLeaveTheNamesAndTheDrawsAsTheyAre)
             std::string name = plain[i];
             std::string surname = name.substr(0, name.size() - 4);
             std::string given;
-            AppendWordReading(given, name.data() + surname.size(), 4);
+            AppendGivenNameReading(given, name.data() + surname.size(), 4);
             std::string expected =
                 name + "\t" + SurnameWord(surname.data(), static_cast<uint32_t>(surname.size())) + " " + given;
             EXPECT_EQ(read[i], expected);
