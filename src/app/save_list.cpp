@@ -112,8 +112,9 @@ void AddSaveListCommand(HWND window)
 void SaveNameList()
 {
     HWND main = AsWindow(MainWindow->Handle());
-    wchar_t file[32768] = {};
-    std::wstring(DefaultFileName).copy(file, std::size(DefaultFileName));
+    // Room for the longest path a Unicode call takes, the default name in it.
+    std::wstring file(32768, L'\0');
+    file.replace(0, std::size(DefaultFileName) - 1, DefaultFileName);
     const std::wstring folder = lastFolder.empty() ? DocumentsFolder() : lastFolder;
 
     OPENFILENAMEW dialog{};
@@ -121,8 +122,8 @@ void SaveNameList()
     dialog.hwndOwner = main;
     dialog.lpstrFilter = FileTypes;
     dialog.nFilterIndex = lastType;
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = static_cast<DWORD>(std::size(file));
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = L"txt";
     // Explorer style; ask before replacing a file; no read-only file or folder comes back; the
@@ -132,7 +133,7 @@ void SaveNameList()
     // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
     if (!ShowSaveDialog(&dialog)) return;
 
-    const std::wstring path = file;
+    const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);
     if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 3) lastType = dialog.nFilterIndex;
     const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
