@@ -3,6 +3,7 @@
 
 #include <shlobj.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -136,11 +137,17 @@ void SaveNameList()
     const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);
     if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 3) lastType = dialog.nFilterIndex;
-    const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
-    const std::optional<std::string> bytes = BytesFor(static_cast<SavedFormat>(lastType), list);
-    if (!bytes) return;
-    if (const DWORD error = ReplaceFileContents(path, *bytes))
-        ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error), MB_ICONWARNING);
+    DWORD error = ERROR_SUCCESS;
+    // A long list needs its text and the file's bytes at once, beside the list box's own copy.
+    try {
+        const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
+        const std::optional<std::string> bytes = BytesFor(static_cast<SavedFormat>(lastType), list);
+        if (!bytes) return;
+        error = ReplaceFileContents(path, *bytes);
+    } catch (const std::bad_alloc&) {
+        error = ERROR_NOT_ENOUGH_MEMORY;
+    }
+    if (error) ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error), MB_ICONWARNING);
 }
 
 void ForgetLastSave()
