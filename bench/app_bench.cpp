@@ -147,7 +147,7 @@ void RecordProgress(int32_t)
 // batch, nothing else; and how often the window came alive on the way.
 std::string PiecesMatchOnePiece(int count)
 {
-    NameBatch batch = GenerateNames(count, "", true);
+    NameBatch batch = GenerateNames(count);
     const std::string expected = std::string(NameListHeader) + batch.names.c_str();
     Click(ClearButton);
     cadence = {};
@@ -184,7 +184,7 @@ double ReplaceAtEndSeconds(const char* lines)
 // costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    NameBatch twenty = GenerateNames(20, "", true);
+    NameBatch twenty = GenerateNames(20);
     std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);

@@ -8,6 +8,7 @@
 #include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
@@ -105,6 +106,7 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddNameChoicesItem(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));
