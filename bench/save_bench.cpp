@@ -56,23 +56,15 @@ void PlainWrite(const std::wstring& path, const std::string& bytes, bool flush)
     sink = written;
 }
 
-// The list as the window shows it: the heading, then a million names with their readings, and
-// with a source after each when asked (the same citation on every line: only its length counts).
+// The list as the window shows it: the heading, then a million names with their readings, drawn
+// from the common tables or, with their sources, from the 诗经.
 std::wstring ListOfAMillion(bool withSources)
 {
-    NameOptions options;
-    options.withReading = true;
-    NameBatch batch = GenerateNames(1000000, "", true, options);
-    std::wstring list = WideFromGbk(NameListHeader) + WideFromGbk(batch.names.c_str());
-    if (!withSources) return list;
-    std::wstring withCitations;
-    withCitations.reserve(list.size() * 2);
-    for (size_t at = 0, end; (end = list.find(L"\r\n", at)) != std::wstring::npos; at = end + 2) {
-        withCitations.append(list, at, end - at);
-        if (at > 0) withCitations += L"\t《静夜思》李白床前明月光，疑是地上霜";
-        withCitations += L"\r\n";
-    }
-    return withCitations;
+    NameRecipe recipe;
+    recipe.source = withSources ? NameSource::Shijing : NameSource::CommonChars;
+    recipe.options.withReading = true;
+    NameBatch batch = GenerateNames(1000000, recipe);
+    return WideFromGbk(NameListHeader) + WideFromGbk(batch.names.c_str());
 }
 
 }  // namespace
@@ -85,7 +77,7 @@ int main()
 
     for (bool withSources : {false, true}) {
         const std::wstring list = ListOfAMillion(withSources);
-        std::printf("%s: %zu UTF-16 units\n", withSources ? "1000000 names with readings and sources"
+        std::printf("%s: %zu UTF-16 units\n", withSources ? "1000000 names of the Shijing with readings and sources"
                                                           : "1000000 names with readings",
                     list.size());
         std::string utf8, gbk, csv;
