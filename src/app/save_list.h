@@ -22,5 +22,6 @@ void AddSaveListCommand(HWND window);
 // The command itself: asks for a file, writes the list to it.
 void SaveNameList();
 
-// Forgets the last folder and type used: the next save starts in the documents folder, as UTF-8.
+// Forgets the last folder and type used: the next save starts in the documents folder, as UTF-8
+// (姓名列表.txt; after a CSV save the name is 姓名列表.csv).
 void ForgetLastSave();

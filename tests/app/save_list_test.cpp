@@ -187,6 +187,13 @@ TEST_F(SaveListTest, TheNextSaveStartsInTheLastFolderWithTheLastType)
     SaveNameList();
     EXPECT_EQ(seen.initialFolder, folder_.path() + L"\\");
     EXPECT_EQ(seen.filterIndex, static_cast<DWORD>(SavedFormat::Csv));
+    EXPECT_EQ(seen.file, L"姓名列表.csv") << "the name's extension is the type's";
+    Choose(folder_.In(L"名单 GBK.txt"), SavedFormat::Gbk);
+    SaveNameList();
+    answerPath.clear();
+    SaveNameList();
+    EXPECT_EQ(seen.filterIndex, static_cast<DWORD>(SavedFormat::Gbk));
+    EXPECT_EQ(seen.file, L"姓名列表.txt");
 }
 
 // The notice names the file and gives the system's own words; the old file keeps its bytes.
