@@ -24,11 +24,9 @@ namespace {
 constexpr wchar_t FileTypes[] = L"文本文件 UTF-8 (*.txt)\0*.txt\0"
                                 L"文本文件 GBK (*.txt)\0*.txt\0"
                                 L"CSV (*.csv)\0*.csv\0";
-// The name the dialog starts with, its extension the first type's.
-std::wstring DefaultFileName(DWORD type)
-{
-    return type == static_cast<DWORD>(SavedFormat::Csv) ? L"姓名列表.csv" : L"姓名列表.txt";
-}
+// Without an extension: the dialog gives the name the extension of the type chosen in it
+// (lpstrDefExt), so that a CSV kept under the name offered is 姓名列表.csv.
+constexpr wchar_t DefaultFileName[] = L"姓名列表";
 
 std::wstring lastFolder;
 DWORD lastType = static_cast<DWORD>(SavedFormat::Utf8);
@@ -119,8 +117,7 @@ void SaveNameList()
     HWND main = AsWindow(MainWindow->Handle());
     // Room for the longest path a Unicode call takes, the default name in it.
     std::wstring file(32768, L'\0');
-    const std::wstring name = DefaultFileName(lastType);
-    file.replace(0, name.size(), name);
+    file.replace(0, std::size(DefaultFileName) - 1, DefaultFileName);
     const std::wstring folder = lastFolder.empty() ? DocumentsFolder() : lastFolder;
 
     OPENFILENAMEW dialog{};

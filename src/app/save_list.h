@@ -22,6 +22,5 @@ void AddSaveListCommand(HWND window);
 // The command itself: asks for a file, writes the list to it.
 void SaveNameList();
 
-// Forgets the last folder and type used: the next save starts in the documents folder, as UTF-8
-// (姓名列表.txt; after a CSV save the name is 姓名列表.csv).
+// Forgets the last folder and type used: the next save starts in the documents folder, as UTF-8.
 void ForgetLastSave();
