@@ -132,6 +132,11 @@ bool RunSystemMenuCommand(HWND window, WPARAM wParam)
     return false;
 }
 
+bool RunSystemSubmenuCommand(HWND window, UINT command)
+{
+    return GroupOf(window, command) && RunSystemMenuCommand(window, command);
+}
+
 void ForgetSystemMenuCommands()
 {
     commands.clear();

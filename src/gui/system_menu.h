@@ -47,5 +47,11 @@ bool SystemMenuChecked(HWND window, UINT command);
 // when there is one; false for the system's own commands, which take default processing.
 bool RunSystemMenuCommand(HWND window, WPARAM wParam);
 
+// Runs the handler of a radio group's item that a menu's WM_COMMAND names: true when there is
+// one. Wine 8 sends an item of a submenu of the window menu as WM_COMMAND (it looks at the
+// submenu's own flags), where the documentation has every item of the window menu send
+// WM_SYSCOMMAND; the item runs whichever comes.
+bool RunSystemSubmenuCommand(HWND window, UINT command);
+
 // Forgets every item's handler; once at tear-down.
 void ForgetSystemMenuCommands();
