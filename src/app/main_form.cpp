@@ -8,6 +8,7 @@
 #include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/name_source_menu.h"
 #include "app/page_address.h"
@@ -111,6 +112,7 @@ bool CreateMainForm()
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
     AddNameSourceMenu(AsWindow(MainWindow->Handle()));
+    AddNameChoicesItem(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));

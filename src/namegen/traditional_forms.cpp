@@ -25,8 +25,7 @@ int32_t CellAt(const char* character)
 
 bool StartsGbkCharacter(std::string_view text, size_t at)
 {
-    return at + 1 < text.size() && IsGbkLeadByte(static_cast<unsigned char>(text[at]))
-        && IsGbkTrailByte(static_cast<unsigned char>(text[at + 1]));
+    return at < text.size() && GbkCharacterLength(text.data(), at, text.size()) == 2;
 }
 
 // A phrase without its first character (that is its group's), and its whole traditional form when
