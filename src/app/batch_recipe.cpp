@@ -2,6 +2,7 @@
 #include "app/batch_recipe.h"
 
 #include "app/form_objects.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/name_source_menu.h"
 
@@ -11,6 +12,7 @@ NameRecipe RecipeOfForm(const char* surname)
     recipe.source = CurrentNameSource();
     recipe.isMale = MaleRadio->Checked();
     recipe.surname = surname;
+    recipe.choices = CurrentNameChoices();
     recipe.options = CurrentNameOptions();
     return recipe;
 }

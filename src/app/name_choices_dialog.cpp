@@ -12,8 +12,8 @@ const char NameChoicesDialogTitle[] = "起名设置";
 
 namespace {
 
-// The template's font: the program's face at 9 points, the size of its 12-pixel cell at 96 dots
-// an inch. The controls then get the program's font itself.
+// The template's font, which sets the dialog units: the program's face at 9 points (12 pixels at
+// 96 dots an inch). The controls then get the program's font itself.
 constexpr uint16_t DialogPointSize = 9;
 
 DialogTemplate ChoicesTemplate()

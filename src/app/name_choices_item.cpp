@@ -1,42 +1,17 @@
 // The choices item of the window menu: the dialog it opens, and the choices it keeps and stores.
 #include "app/name_choices_item.h"
 
-#include <string_view>
-
+#include "app/batch_recipe.h"
 #include "app/form_objects.h"
 #include "app/name_choices_dialog.h"
 #include "app/name_choices_store.h"
 #include "gui/system_menu.h"
 #include "gui/window_handle.h"
-#include "namegen/name_tables.h"
-#include "runtime/gbk_walk.h"
+#include "namegen/name_batch.h"
 
 namespace {
 
 NameChoices current;
-
-bool HoldsAvoided(std::string_view entry, std::string_view avoided)
-{
-    for (size_t at = 0; at < entry.size();) {
-        const size_t length = GbkCharacterLength(entry.data(), at, entry.size());
-        const std::string_view character = entry.substr(at, length);
-        for (size_t other = 0; other < avoided.size();) {
-            const size_t otherLength = GbkCharacterLength(avoided.data(), other, avoided.size());
-            if (avoided.substr(other, otherLength) == character) return true;
-            other += otherLength;
-        }
-        at += length;
-    }
-    return false;
-}
-
-bool EveryEntryAvoided(ArrayValue table, std::string_view avoided)
-{
-    for (int32_t i = 1; i <= ArrayElementCount(table); ++i) {
-        if (!HoldsAvoided(ArrayElementAt<TextValue>(table, i), avoided)) return false;
-    }
-    return true;
-}
 
 // A choice that cannot be stored still holds for this run.
 void OpenNameChoices()
@@ -52,8 +27,16 @@ void OpenNameChoices()
 
 bool ChoicesLeaveNoCharacter(const NameChoices& choices)
 {
-    if (choices.avoidChars.empty()) return false;
-    return EveryEntryAvoided(MaleGivenChars, choices.avoidChars) || EveryEntryAvoided(FemaleGivenChars, choices.avoidChars);
+    // The generator's own answer, for the source in force and either gender: the choices hold
+    // for both.
+    NameRecipe recipe = RecipeOfForm("");
+    recipe.choices = choices;
+    recipe.options = {};  // the list plays no part
+    for (bool isMale : {true, false}) {
+        recipe.isMale = isMale;
+        if (NameBatchMaker(recipe, nullptr).nothingForAPlace()) return true;
+    }
+    return false;
 }
 
 void AddNameChoicesItem(HWND window)

@@ -14,6 +14,6 @@ void AddNameChoicesItem(HWND window);
 // The choices in force: what the next batch is made with.
 NameChoices CurrentNameChoices();
 
-// Whether the avoided characters leave no character of the built-in tables, for men or for
-// women, for a place of the given name.
+// Whether the choices leave no character for a place of the given name, for men or for women,
+// with the source in force.
 bool ChoicesLeaveNoCharacter(const NameChoices& choices);

@@ -14,8 +14,8 @@ enum class DialogItemClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0
 // font; texts are GBK and go into the template in UTF-16.
 class DialogTemplate {
 public:
-    // A dialog with a caption and a system menu (so a close box), modal frame, font face at
-    // pointSize (DS_SETFONT), centred on its owner.
+    // A dialog with a caption and a system menu (so a close box), a modal frame, the font face
+    // at pointSize (DS_SETFONT), centred in the work area of its owner's monitor (DS_CENTER).
     DialogTemplate(const char* title, int16_t width, int16_t height, const char* fontFace, uint16_t pointSize);
 
     // WS_CHILD and WS_VISIBLE are added to style.

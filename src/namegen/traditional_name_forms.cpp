@@ -36,6 +36,7 @@ const NameForm GivenNameForms[] = {
     {"斗", "斗"},  // in a name 斗 is the Dipper (北斗, 斗南); 鬥 is to fight
     {"采", "采"},  // in a name 采 is bearing and splendour (神采, 风采); 採 is to pick
     {"冲", "沖"},  // in a name 冲 is calm and modest (谦冲, 冲和), written 沖; 衝 is to charge
+    {"岳", "岳"},  // a traditional form of its own, the one names use; 嶽 is a great peak
 };
 
 const int32_t GivenNameFormCount = sizeof GivenNameForms / sizeof GivenNameForms[0];

@@ -336,3 +336,62 @@ TEST_F(StoredNameChoicesDialog, OneCharacterNamesStoreNoGenerationCharacter)
 }
 
 }  // namespace
+
+namespace {
+
+// The lines after the list's header.
+std::vector<std::string> ListedNames(const std::string& list)
+{
+    std::vector<std::string> lines;
+    size_t at = list.find("\r\n") + 2;
+    for (size_t end; (end = list.find("\r\n", at)) != std::string::npos; at = end + 2) lines.push_back(list.substr(at, end - at));
+    return lines;
+}
+
+class ChoicesInTheBatch : public NameChoicesDialog {
+protected:
+    void SetUp() override
+    {
+        DeleteOptionsKey();
+        ASSERT_TRUE(StoreNameChoices({Gbk(u8"国"), 2, GivenNameLength::Two, Gbk(u8"伟"), true}));
+        steps.clear();
+        stepsRun = 0;
+        BuiltForm::SetUp();
+    }
+};
+
+// The stored choices make the first batch, those of the dialog the next: a typed surname stays
+// as typed, the rest of the name in traditional characters.
+TEST_F(ChoicesInTheBatch, TheStoredChoicesAndThenTheDialogsMakeTheNextBatch)
+{
+    Type(SurnameBox, Gbk(u8"张"));
+    Type(CountBox, "30");
+    Click(GenerateButton);
+    std::vector<std::string> names = ListedNames(TextOf(Of(NameListBox)));
+    ASSERT_EQ(names.size(), 30u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(Utf8(name));
+        ASSERT_EQ(name.size(), 6u);
+        EXPECT_EQ(name.substr(0, 2), Gbk(u8"张"));
+        EXPECT_EQ(name.substr(4), Gbk(u8"國"));
+        EXPECT_NE(name.substr(2, 2), Gbk(u8"偉")) << "an avoided character";
+    }
+
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ClickItem(dialog, OneCharRadio);
+        ClickItem(dialog, TraditionalCheck);
+        PressKey(dialog, VK_RETURN);
+    }});
+    Click(GenerateButton);
+    names = ListedNames(TextOf(Of(NameListBox)));
+    ASSERT_EQ(names.size(), 60u);
+    for (size_t i = 30; i < 60; ++i) {
+        SCOPED_TRACE(Utf8(names[i]));
+        EXPECT_EQ(names[i].size(), 4u);
+        EXPECT_EQ(names[i].substr(0, 2), Gbk(u8"张"));
+        EXPECT_NE(names[i].substr(2), Gbk(u8"伟"));
+    }
+}
+
+}  // namespace

@@ -203,6 +203,29 @@ class Probe:
         return {"hwnd": int(answer[1]), "title": from_hex(answer[2]), "focus_class": from_hex(answer[3]),
                 "focus_id": int(answer[4]), "focus_parent_id": int(answer[5])}
 
+    def dialog_controls(self, hwnd):
+        """The dialog's controls by id, as controls() gives the main window's."""
+        found = {}
+        answer = self.ask(f"dialogcontrols {hwnd}")
+        while answer[0] != "end":
+            found[int(answer[1])] = {"class": from_hex(answer[2]).lower(), "text": from_hex(answer[3]),
+                                     "rect": tuple(int(v) for v in answer[4:8]), "style": int(answer[8]),
+                                     "check": int(answer[10])}
+            answer = self.process.stdout.readline().decode("ascii").strip().split(" ")
+        return found
+
+    def registry(self, name):
+        """The value name under HKCU\\Software\\Tovira: a text (REG_SZ), a number (REG_DWORD), or None."""
+        answer = self.ask(f"registry {name}")
+        if answer[0] != "registry":
+            return None
+        kind, data = int(answer[1]), bytes.fromhex("" if answer[2] == "-" else answer[2])
+        if kind == 1:
+            return data.decode("utf-16-le").rstrip("\0")
+        if kind == 4:
+            return int.from_bytes(data, "little")
+        return ("type", kind)
+
     def checked(self, command):
         """Whether the main window's system menu item command has its check mark."""
         answer = self.ask(f"menu {command}")
@@ -934,7 +957,97 @@ def scenario_code_page(session, tables):
     session.expect_ended("the exit button")
 
 
+CHOICES_TITLE = "起名设置"
+# The choices dialog's controls.
+GENERATION, FIRST_PLACE, SECOND_PLACE, TWO_CHARS, ONE_CHAR, MIXED, AVOIDED, TRADITIONAL, CHOICES_MESSAGE = range(1001, 1010)
+WS_DISABLED = 0x08000000
+STORED_CHOICES = ("GenerationChar", "GenerationPlace", "GivenNameLength", "AvoidChars", "Traditional")
+
+
+def scenario_choices(session, tables):
+    """The choices dialog from the window menu's key O: the stored values in its fields, invalid
+    input kept with its message, valid input stored (in UTF-16 strings and DWORDs), Esc and the
+    close box storing nothing, the values back after a restart."""
+    user, probe = session.user, session.probe
+
+    def open_dialog():
+        user.choose_from_window_menu(LIST, "o")
+        dialog = wait_for("the choices dialog owned by the main window", probe.dialog)
+        check(dialog["title"] == CHOICES_TITLE, f"dialog {dialog['title']!r}")
+        return dialog["hwnd"]
+
+    def fields(hwnd):
+        return probe.dialog_controls(hwnd)
+
+    def click(hwnd, ident):
+        left, top, right, bottom = fields(hwnd)[ident]["rect"]
+        xdotool("mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+
+    def replace(hwnd, ident, text):
+        click(hwnd, ident)
+        xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
+        if text:
+            paste(text)
+        wait_for(f"the box to read {text!r}", lambda: fields(hwnd)[ident]["text"] == text, timeout=5)
+
+    def stored():
+        return {name: probe.registry(name) for name in STORED_CHOICES}
+
+    def expect_fields(hwnd, generation, place, length, avoided, traditional):
+        shown = fields(hwnd)
+        check(shown[GENERATION]["text"] == generation, f"字辈 reads {shown[GENERATION]['text']!r}")
+        check(shown[place]["check"] == 1, f"the place {place} is not checked")
+        check(shown[length]["check"] == 1, f"the length {length} is not checked")
+        check(shown[AVOIDED]["text"] == avoided, f"避讳字 reads {shown[AVOIDED]['text']!r}")
+        check(shown[TRADITIONAL]["check"] == traditional, "繁体字 is not as stored")
+
+    hwnd = open_dialog()
+    expect_fields(hwnd, "", FIRST_PLACE, TWO_CHARS, "", 0)
+    replace(hwnd, GENERATION, "德志")
+    user.key("Return")
+    wait_for("the message about two characters",
+             lambda: fields(hwnd).get(CHOICES_MESSAGE, {}).get("text") == "字辈只能是一个字。", timeout=5)
+    check(probe.alive(hwnd), "the dialog closed on invalid input")
+    check(all(value is None for value in stored().values()), f"invalid input stored {stored()}")
+
+    replace(hwnd, GENERATION, "德")
+    click(hwnd, SECOND_PLACE)
+    click(hwnd, MIXED)
+    replace(hwnd, AVOIDED, "明华")
+    click(hwnd, TRADITIONAL)
+    wait_for("繁体字 checked", lambda: fields(hwnd)[TRADITIONAL]["check"] == 1, timeout=5)
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    expected = {"GenerationChar": "德", "GenerationPlace": 2, "GivenNameLength": 0, "AvoidChars": "明华",
+                "Traditional": 1}
+    check(stored() == expected, f"stored {stored()}")
+
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    hwnd = open_dialog()
+    expect_fields(hwnd, "德", SECOND_PLACE, MIXED, "明华", 1)
+    click(hwnd, ONE_CHAR)
+    wait_for("the generation box disabled", lambda: fields(hwnd)[GENERATION]["style"] & WS_DISABLED, timeout=5)
+    replace(hwnd, AVOIDED, "伟")
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+    check(stored() == expected, f"Esc stored {stored()}")
+
+    hwnd = open_dialog()
+    expect_fields(hwnd, "德", SECOND_PLACE, MIXED, "明华", 1)
+    check(not fields(hwnd)[GENERATION]["style"] & WS_DISABLED, "the generation box opens disabled")
+    replace(hwnd, AVOIDED, "伟")
+    user.key("alt+F4")
+    wait_for("the dialog gone after its close box", lambda: not probe.alive(hwnd))
+    check(stored() == expected, f"closing stored {stored()}")
+    check(session.program.poll() is None, "alt+F4 in the dialog ended the program")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 SCENARIOS = {
+    "choices": scenario_choices,
     "code-page": scenario_code_page,
     "start-and-close": scenario_start_and_close,
     "generate": scenario_generate,

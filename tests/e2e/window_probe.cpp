@@ -22,6 +22,9 @@
 //   dialog OWNER         -> "dialog HWND TITLE FOCUSCLASS FOCUSID FOCUSPARENTID" for the visible dialog
 //                           (class #32770) that window OWNER owns (0: the main window), with the control
 //                           that has the keyboard focus in its thread, or "none"
+//   dialogcontrols HWND  -> as controls, for the dialog HWND
+//   registry NAME        -> "registry TYPE DATA": the value NAME under HKCU\Software\Tovira, its bytes
+//                           in hex, or "none"
 #include <windows.h>
 
 #include <cstdio>
@@ -332,6 +335,24 @@ void Answer(const std::string& command, const std::string& argument)
     if (command == "dialog") {
         HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
         return Reply(DescribeDialog(owner ? owner : MainWindow()));
+    }
+    if (command == "dialogcontrols") {
+        HWND dialog = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        if (IsWindow(dialog)) EnumChildWindows(dialog, &ReportControl, reinterpret_cast<LPARAM>(dialog));
+        return Reply("end");
+    }
+    if (command == "registry") {
+        std::wstring name(argument.begin(), argument.end());
+        DWORD type = 0, size = 0;
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         nullptr, &size) != ERROR_SUCCESS)
+            return Reply("none");
+        std::string data(size, '\0');
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         data.data(), &size) != ERROR_SUCCESS)
+            return Reply("none");
+        data.resize(size);
+        return Reply("registry " + std::to_string(type) + " " + Hex(data));
     }
     if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");
