@@ -4,6 +4,7 @@
 #include "gui/control_shortcuts.h"
 #include "gui/minimum_window_size.h"
 #include "gui/system_commands.h"
+#include "gui/system_menu.h"
 #include "runtime/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -35,6 +36,7 @@ void FreeRegistries()
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
     ForgetSystemCommands();
+    ForgetSystemMenuGroups();
     ForgetControlShortcuts();
     ForgetMinimumWindowSizes();
 }

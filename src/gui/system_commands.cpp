@@ -7,19 +7,34 @@ struct ItemCommand {
     HWND window;
     UINT command;
     Handler handler;
+    bool inSubmenu;
 };
 
 std::vector<ItemCommand> commands;
 
 }  // namespace
 
-void RegisterSystemCommand(HWND window, UINT command, Handler handler) { commands.push_back({window, command, handler}); }
+void RegisterSystemCommand(HWND window, UINT command, Handler handler, bool inSubmenu)
+{
+    commands.push_back({window, command, handler, inSubmenu});
+}
 
 bool FindSystemCommand(HWND window, WPARAM wParam, Handler& handler)
 {
     const auto command = static_cast<UINT>(wParam & 0xFFF0);
     for (const ItemCommand& item : commands) {
         if (item.window == window && item.command == command) {
+            handler = item.handler;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindSubmenuCommand(HWND window, UINT command, Handler& handler)
+{
+    for (const ItemCommand& item : commands) {
+        if (item.window == window && item.command == command && item.inSubmenu) {
             handler = item.handler;
             return true;
         }

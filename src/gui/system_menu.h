@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "gui/optional.h"
 #include "gui/system_commands.h"
 
@@ -16,6 +18,25 @@ bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool ch
 // Appends a plain item to window's system menu, in the same way; choosing it runs handler.
 bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler);
 
+// One item of a radio group: its command, its text (GBK) and the handler choosing it runs.
+struct RadioMenuItem {
+    UINT command;
+    const char* text;
+    Handler handler;
+};
+
+// Appends to window's system menu, in the same way, a submenu titled text that holds the
+// items; the one whose command is chosen bears the radio mark. Choosing an item sends
+// WM_SYSCOMMAND with its command, as an item of the menu itself does. False when a command is
+// not an item command or the menu refused the submenu or an item.
+bool AddSystemMenuRadioGroup(HWND window, const char* text, std::span<const RadioMenuItem> items, UINT chosen);
+
+// Puts the radio mark on the item of command, taking it off the others of its group.
+void SetSystemMenuRadioChoice(HWND window, UINT command);
+// The command of the group's item that bears the radio mark (the group of any of its items'
+// commands), or 0 when none does.
+UINT SystemMenuRadioChoice(HWND window, UINT anyCommandOfGroup);
+
 // The check mark of an item added with AddSystemMenuCheckItem.
 void SetSystemMenuCheck(HWND window, UINT command, bool checked);
 bool SystemMenuChecked(HWND window, UINT command);
@@ -23,3 +44,6 @@ bool SystemMenuChecked(HWND window, UINT command);
 // Enables, or grays (MF_GRAYED), every item the program added to window's system menu,
 // wherever in the menu it stands; the system's own items keep their state.
 void EnableSystemMenuItems(HWND window, bool enabled);
+
+// Forgets the radio groups; once at tear-down (the routing forgets the items' handlers).
+void ForgetSystemMenuGroups();

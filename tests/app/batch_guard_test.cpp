@@ -14,6 +14,7 @@
 #include "app/form_objects.h"
 #include "app/name_choices_item.h"
 #include "app/name_options.h"
+#include "app/name_source_menu.h"
 #include "app/save_list.h"
 #include "built_form.h"
 #include "gui/message_loop.h"
@@ -136,6 +137,10 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         {"NameChoices posted", item(NameChoicesCommand, true)},
         {"SaveList sent", item(SaveListCommand, false)},
         {"SaveList posted", item(SaveListCommand, true)},
+        {"a source's item sent", item(NameSourceCommand + 0x10, false)},
+        {"a source's item posted as Wine 8 posts it, a menu's WM_COMMAND", [](HWND main) {
+             PostMessageA(main, WM_COMMAND, MAKEWPARAM(NameSourceCommand + 0x10, 0), 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +164,7 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         EXPECT_FALSE(CurrentNameOptions().noRepeats);
         EXPECT_FALSE(GetMenuState(Menu(), ShowPinyinCommand, MF_BYCOMMAND) & MF_CHECKED);
         EXPECT_FALSE(GetMenuState(Menu(), UniqueNamesCommand, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_EQ(CurrentNameSource(), NameSource::CommonChars);
     }
     // After the batch every command works again.
     Click(ClearButton);
