@@ -188,6 +188,7 @@ TEST_F(SaveListTest, TheNextSaveStartsInTheLastFolderWithTheLastType)
     EXPECT_EQ(seen.initialFolder, folder_.path() + L"\\");
     EXPECT_EQ(seen.filterIndex, static_cast<DWORD>(SavedFormat::Csv));
     EXPECT_EQ(seen.file, L"姓名列表");
+    EXPECT_EQ(seen.defaultExtension, L"csv");
 }
 
 // The notice names the file and gives the system's own words; the old file keeps its bytes.
