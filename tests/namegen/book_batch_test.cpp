@@ -200,6 +200,19 @@ TEST_P(BookBatch, NoRepeatsMakeEachOfTheBooksNamesOnceForATypedSurname)
     }
 }
 
+// A draw source stuck on one value draws one name again and again: the batch still ends, every
+// name new, without a list of the millions of names left.
+TEST_P(BookBatch, AStuckDrawStillEndsWithNewNames)
+{
+    FixedDrawSource source(0x12345678);
+    const NameRecipe recipe = Recipe("", {.length = GivenNameLength::Mixed}, {.noRepeats = true});
+    const std::vector<std::string> lines = BatchLines(GenerateNames(300, recipe, ListHeader().c_str()).names.c_str());
+    ASSERT_EQ(lines.size(), 300u);
+    std::set<std::string> names;
+    for (const std::string& line : lines) names.insert(NameOfLine(line));
+    EXPECT_EQ(names.size(), 300u);
+}
+
 // Traditional forms with a book: the same draws give the surname, the given name and the whole
 // citation converted, and the reading of the simplified name.
 TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
