@@ -86,12 +86,12 @@ void OnMainWindowResized()
 
 void StartFormLayout()
 {
-    const SIZE growth = Growth();
-    const SIZE back = {-growth.cx, -growth.cy};
     for (Placement& placement : placements)
-        placement.atSmallest = Follow(RectangleIn(Main(), AsWindow(placement.object()->Handle())), placement.anchors, back);
+        placement.atSmallest = RectangleIn(Main(), AsWindow(placement.object()->Handle()));
     SetMinimumWindowSize(Main(), SmallestFormWidth, SmallestFormHeight);
     MainWindow->OnResized(&OnMainWindowResized);
+    // A window that starts larger (its stored size) has its controls at their smallest places so far.
+    OnMainWindowResized();
 }
 
 void ApplyFormLayout()

@@ -70,6 +70,7 @@ bool CreateMainForm()
     window.width = 300;
     window.height = 405;
     window.onCreated = &OnMainWindowCreated;
+    PlaceAsStored(window);
     // OnMainWindowCreated runs inside this call, before any control exists.
     if (!MainWindow->Create(window)) return false;
 

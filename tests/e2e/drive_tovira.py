@@ -935,6 +935,17 @@ def scenario_save(session, tables):
         wait_for("the GBK file", lambda: open(utf8, "rb").read() == shown.encode("gbk"), timeout=5)
         check(sorted(os.listdir(folder)) == ["名单.csv", "名单.txt"], f"stray files: {os.listdir(folder)}")
 
+        # The name offered, in the last folder, as CSV: the dialog adds the type's extension.
+        user.key("ctrl+s")
+        dialog = wait_for("the Save As dialog", probe.dialog)
+        user.key("Tab")
+        wait_for("the file-type box focused", lambda: (probe.dialog() or {}).get("focus_id") == FILE_TYPE_BOX)
+        user.key("End", "Return")
+        offered = os.path.join(folder, "姓名列表.csv")
+        wait_for("姓名列表.csv in the last folder", lambda: os.path.exists(offered))
+        with open(offered, "rb") as f:
+            check(f.read() == expected_csv(shown), "the CSV under the name offered")
+
         # A folder no one may write to: the notice names the file, the folder stays empty.
         os.mkdir(locked)
         os.chmod(locked, 0o555)
