@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/command_state.h"
 #include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
@@ -117,6 +118,7 @@ bool CreateMainForm()
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));
+    InstallCommandGate();
     return true;
 }
 

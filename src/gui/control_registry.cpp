@@ -3,7 +3,7 @@
 
 #include "gui/control_shortcuts.h"
 #include "gui/minimum_window_size.h"
-#include "gui/system_menu.h"
+#include "gui/system_commands.h"
 #include "runtime/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -34,7 +34,7 @@ void FreeRegistries()
     CommandRegistry = nullptr;
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
-    ForgetSystemMenuCommands();
+    ForgetSystemCommands();
     ForgetControlShortcuts();
     ForgetMinimumWindowSizes();
 }

@@ -182,7 +182,7 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
-        if (LRESULT answer = 0; AnswerDuringWork(window, message, answer) || AnswerDialogQuery(window, message, wParam, answer))
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) || AnswerDialogQuery(window, message, wParam, answer))
             return answer;
         if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
