@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/notice.h"
 #include "gui/control_shortcuts.h"
@@ -136,7 +137,11 @@ void SaveNameList()
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR | OFN_ENABLESIZING;
     // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
-    if (!ShowSaveDialog(&dialog)) return;
+    const bool chosen = [&dialog] {
+        ModalDialogOpen open;
+        return ShowSaveDialog(&dialog) != FALSE;
+    }();
+    if (!chosen) return;
 
     const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);
