@@ -4,13 +4,18 @@
 
 #include <memory>
 
+#include <string_view>
+
 #include "namegen/name_source.h"
+#include "namegen/packed_pairs.h"
 #include "namegen/resolved_table.h"
 
 // Shared: a batch keeps its tables however many others are resolved meanwhile.
 struct BookTables {
     std::shared_ptr<const ResolvedTable> chars;
     std::shared_ptr<const ResolvedTable> pairs;
+    std::shared_ptr<const PackedPairs> packedPairs;  // pairs packed; null when they do not pack
+    std::string_view citations;  // the text the entries' verses stand in, each followed by "\r\n"; kept
 };
 
 // Resolved on first use for a book, gender and way of showing, then kept (the pairs of the two
