@@ -138,6 +138,8 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
 {
     constexpr int32_t namesPerRun = 64;
     const ResolvedEntry* surnames = &surnameTable[0];
+    const PackedPair* pairs = packed.pairs();
+    const char* cited = packed.cited();
     const PositionDraw surnameDraw(surnameTable.size());
     const TableDraw pairDraw(packed.size());
     uint32_t positions[namesPerRun][2];
@@ -147,11 +149,14 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
             positions[i][0] = drawn ? surnameDraw.Next() : 0;
             positions[i][1] = pairDraw.Next();
         }
+        // The pairs read together, before the copies: their reads wait on the cache side by side.
+        PackedPair drawnPairs[namesPerRun];
+        for (int32_t i = 0; i < names; ++i) drawnPairs[i] = pairs[positions[i][1]];
         char* const start = batch.Room(line * uint32_t(names) + PieceSlack);
         char* at = start;
         for (int32_t i = 0; i < names; ++i) {
             const ResolvedEntry& surname = surnames[positions[i][0]];
-            const PackedPair& pair = packed[positions[i][1]];
+            const PackedPair& pair = drawnPairs[i];
             at = surname.text.WriteAt(at);
             std::memcpy(at, pair.text, sizeof pair.text);
             at += sizeof pair.text;
@@ -161,7 +166,7 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
                 *at++ = ' ';
                 at = pairTable[positions[i][1]].reading.WriteAt(at);
             }
-            at = packed.WriteCitation(at, pair);
+            at = PackedPairs::WriteCitation(at, cited, pair);
         }
         batch.Commit(static_cast<uint32_t>(at - start));
         made += names;

@@ -26,13 +26,15 @@ public:
     static std::unique_ptr<const PackedPairs> Pack(const ResolvedTable& table, std::string_view cited);
 
     uint32_t size() const { return static_cast<uint32_t>(pairs_.size()); }
-    const PackedPair& operator[](uint32_t position) const { return pairs_[position]; }
+    const PackedPair* pairs() const { return pairs_.data(); }
+    const char* cited() const { return cited_; }
 
-    // Copies the pair's citation and line end in whole VerseSteps (the room must have one to
-    // spare) and returns the end of the line.
-    char* WriteCitation(char* to, const PackedPair& pair) const
+    // Copies the pair's citation and line end from cited() in whole VerseSteps (the room must
+    // have one to spare) and returns the end of the line. Static, so that a loop keeps cited()
+    // in a register across its writes.
+    static char* WriteCitation(char* to, const char* cited, const PackedPair& pair)
     {
-        const char* from = cited_ + (pair.citation & startMask) * VerseStep;
+        const char* from = cited + (pair.citation & startMask) * VerseStep;
         const uint32_t length = pair.citation >> lengthShift;
         for (uint32_t step = 0; step < length; step += VerseStep) std::memcpy(to + step, from + step, VerseStep);
         return to + length;
