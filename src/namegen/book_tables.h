@@ -19,7 +19,7 @@ struct BookTables {
 };
 
 // Resolved on first use for a book, gender and way of showing, then kept (the pairs of the two
-// latest such uses only: a book's pairs number in the ten thousands, 8 MB resolved and packed). givenForm shows the
-// names' characters, verseForm the citations; null shows them as the book prints them. book
-// must not be CommonChars.
+// latest such uses only: a book's pairs number in the ten thousands, 8 MB resolved and packed).
+// givenForm shows the names' characters, verseForm the citations; null shows them as the book
+// prints them. book must not be CommonChars.
 BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm, ShownForm verseForm);
