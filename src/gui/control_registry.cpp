@@ -3,6 +3,7 @@
 
 #include "gui/control_shortcuts.h"
 #include "gui/minimum_window_size.h"
+#include "gui/session_end.h"
 #include "gui/system_commands.h"
 #include "runtime/heap_block.h"
 
@@ -37,6 +38,7 @@ void FreeRegistries()
     ForgetSystemCommands();
     ForgetControlShortcuts();
     ForgetMinimumWindowSizes();
+    ForgetSessionEndHandlers();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

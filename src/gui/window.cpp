@@ -9,6 +9,7 @@
 #include "gui/message_routing.h"
 #include "gui/minimum_window_size.h"
 #include "gui/responsive_work.h"
+#include "gui/session_end.h"
 #include "gui/subclassing.h"
 #include "gui/text_boundary.h"
 #include "gui/window_handle.h"
@@ -182,6 +183,7 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
+        NoteSessionEnd(window, message, wParam);
         if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) || AnswerDialogQuery(window, message, wParam, answer))
             return answer;
         if (AnswerMinimumSize(window, message, lParam)) return 0;
