@@ -44,7 +44,7 @@ private:
     static constexpr uint32_t lengthShift = 20;
     static constexpr uint32_t startMask = (1u << lengthShift) - 1;
 
-    PackedPairs(const char* cited) : cited_(cited) {}
+    explicit PackedPairs(const char* cited) : cited_(cited) {}
 
     const char* cited_;
     std::vector<PackedPair> pairs_;
