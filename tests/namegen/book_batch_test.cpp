@@ -133,6 +133,91 @@ TEST_P(BookBatch, EveryLineCitesAVerseThatHoldsItsTwoCharactersInOrder)
     }
 }
 
+// Fixed draws make the lines the formula gives: each name's surname draw (when drawn) and then
+// its pair draw pick the surname and the pair (among those left by the avoided characters), and
+// the line cites the pair's own line. The first and the last pair stand among them.
+TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const BookLines& lines = LinesOfBook(GetParam().book);
+    const auto surnameCount = static_cast<uint32_t>(ArrayElementCount(Surnames));
+    // Three characters to avoid: the first ones the book lists.
+    const std::set<std::string> avoidedChars = {CharOf(names.chars()[0].code), CharOf(names.chars()[1].code),
+                                                CharOf(names.chars()[2].code)};
+    std::string avoided;
+    for (const std::string& character : avoidedChars) avoided += character;
+    std::vector<BookPair> withoutAvoided;
+    for (const BookPair& pair : names.pairs())
+        if (!avoidedChars.count(CharOf(pair.first)) && !avoidedChars.count(CharOf(pair.second)))
+            withoutAvoided.push_back(pair);
+    const std::vector<BookPair> allPairs(names.pairs().begin(), names.pairs().end());
+    struct Case {
+        const char* name;
+        bool drawnSurname;
+        bool withReading;
+        bool avoiding;
+    };
+    static const Case cases[] = {
+        {"drawn surname", true, false, false},
+        {"drawn surname, with readings", true, true, false},
+        {"typed surname", false, false, false},
+        {"typed surname, with readings", false, true, false},
+        {"drawn surname, three avoided", true, false, true},
+        {"typed surname, with readings, three avoided", false, true, true},
+    };
+    const std::string typed = Gbk(u8"司马");
+    constexpr int32_t count = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BookPair>& drawnFrom = c.avoiding ? withoutAvoided : allPairs;
+        const auto pairCount = static_cast<uint32_t>(drawnFrom.size());
+        // Starting values that draw the first pair and the last one.
+        const uint32_t firstPair = StartingValueScrambledTo(0);
+        const uint32_t lastPair = StartingValueScrambledTo(pairCount > 0x8000 ? 0xFFFFFFFF : (pairCount - 1) << 16);
+        const size_t drawsPerName = c.drawnSurname ? 2 : 1;
+        std::vector<uint32_t> values;
+        uint32_t x = 99;
+        for (int32_t i = 0; i < count; ++i) {
+            if (c.drawnSurname) values.push_back(x = x * 1664525u + 1013904223u);
+            values.push_back(i == 0 ? firstPair : i == 1 ? lastPair : (x = x * 1664525u + 1013904223u));
+        }
+        const NameRecipe recipe =
+            Recipe(c.drawnSurname ? "" : typed, {.avoidChars = c.avoiding ? avoided : ""}, {.withReading = c.withReading});
+        std::vector<std::string> made;
+        {
+            FixedDrawSource source(values);
+            made = BatchLines(GenerateNames(count, recipe).names.c_str());
+            EXPECT_EQ(source.reads(), int(values.size()));
+        }
+        ASSERT_EQ(made.size(), size_t(count));
+        std::set<uint32_t> pairsMade;
+        for (int32_t i = 0; i < count; ++i) {
+            const uint32_t* draws = &values[size_t(i) * drawsPerName];
+            const std::string surname =
+                c.drawnSurname ? ArrayElementAt<TextValue>(Surnames, ExpectedTablePosition(draws[0], surnameCount) + 1)
+                               : typed;
+            const uint32_t position = ExpectedTablePosition(draws[drawsPerName - 1], pairCount);
+            pairsMade.insert(position);
+            const BookPair& pair = drawnFrom[position];
+            const std::string given = CharOf(pair.first) + CharOf(pair.second);
+            std::string expected = surname + given;
+            if (c.withReading) {
+                std::string word;
+                AppendGivenNameReading(word, given.data(), 4);
+                expected += '\t';
+                expected += SurnameWord(surname.data(), uint32_t(surname.size()));
+                expected += ' ';
+                expected += word;
+            }
+            expected += '\t';
+            expected += lines.Citation(pair.line);
+            EXPECT_EQ(made[size_t(i)], expected) << "name " << i;
+        }
+        EXPECT_TRUE(pairsMade.count(0));
+        EXPECT_TRUE(pairsMade.count(pairCount - 1));
+    }
+}
+
 // The choices with a book: the generation character beside one of the book's characters from a
 // verse that holds it, one character from a verse, and both lengths mixed.
 TEST_P(BookBatch, TheChoicesDrawTheBooksCharactersWithTheirVerses)
