@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "runtime/gbk_walk.h"
 #include "runtime/text.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::wstring WideFromFaultyGbk(std::string_view gbk)
     wchar_t unit[2];
     size_t at = 0;
     while (at < gbk.size()) {
-        const bool lead = IsDBCSLeadByteEx(GbkCodePage, static_cast<BYTE>(gbk[at])) && at + 1 < gbk.size();
-        const size_t length = lead ? 2 : 1;
+        const size_t length = GbkCharacterLength(gbk.data(), at, gbk.size());
         const int written = ConvertStrict(gbk.substr(at, length), unit);
         if (written > 0) {
             wide.append(unit, static_cast<size_t>(written));

@@ -47,4 +47,7 @@ void BuiltForm::Click(const ControlObject* button)
     RethrowPendingException();
 }
 
-void BuiltForm::Type(const ControlObject* box, const std::string& text) { SetWindowTextA(Of(box), text.c_str()); }
+void BuiltForm::Type(const ControlObject* box, const std::string& text)
+{
+    SetWindowTextW(Of(box), WideOfGbk(text).c_str());
+}

@@ -335,8 +335,7 @@ TEST_F(MainFormTest, TheNewBatchIsInViewAndClearingShowsTheHeader)
 std::vector<std::string> titlesSeen;
 void CALLBACK RecordTitle(HWND window, UINT, UINT_PTR, DWORD)
 {
-    char title[128] = {};
-    GetWindowTextA(window, title, sizeof title);
+    const std::string title = WindowTextOf(window);
     if (titlesSeen.empty() || titlesSeen.back() != title) titlesSeen.push_back(title);
 }
 

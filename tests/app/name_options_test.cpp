@@ -16,6 +16,7 @@
 #include "gui/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ protected:
 
 std::string ItemText(HMENU menu, UINT command)
 {
-    char text[64] = {};
-    GetMenuStringA(menu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, command, text, 64, MF_BYCOMMAND);
+    return GbkOfWide(text);
 }
 
 TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
