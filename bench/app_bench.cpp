@@ -65,8 +65,14 @@ int DirectChildren(HWND window)
     return count.children;
 }
 
-// Seconds from CreateProcess until a visible window of windowClass has its controls.
-double StartUpSeconds(const std::string& program, const char* windowClass, int controls)
+struct StartUp {
+    double shown = -1;  // seconds until a visible window of the class has its controls
+    double panel = -1;  // seconds until it also has its browser panel and waits for input
+};
+
+// From CreateProcess until a visible window of windowClass has its controls, and until it has
+// withPanel direct children and waits for input (0: not measured).
+StartUp StartUpSeconds(const std::string& program, const char* windowClass, int controls, int withPanel)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -76,14 +82,21 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
         std::printf("cannot start %s (error %lu)\n", program.c_str(), GetLastError());
-        return -1;
+        return {};
     }
-    double shown = -1;
+    StartUp times;
     HWND window = nullptr;
     while (SecondsNow() - started < 30) {
         window = FindWindowA(windowClass, nullptr);
         if (window && IsWindowVisible(window) && DirectChildren(window) >= controls) {
-            shown = SecondsNow() - started;
+            times.shown = SecondsNow() - started;
+            break;
+        }
+        Sleep(0);
+    }
+    while (withPanel && window && SecondsNow() - started < 30) {
+        if (DirectChildren(window) >= withPanel && WaitForInputIdle(process.hProcess, 0) == 0) {
+            times.panel = SecondsNow() - started;
             break;
         }
         Sleep(0);
@@ -92,7 +105,7 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return shown;
+    return times;
 }
 
 double Median(std::vector<double> values)
@@ -105,21 +118,28 @@ void MeasureStartUp()
 {
     const std::string program = Directory() + "..\\src\\app\\tovira.exe";
     const std::string bare = Directory() + "bare_window.exe";
-    std::vector<double> programTimes, bareTimes;
+    std::vector<double> programTimes, panelTimes, bareTimes;
     for (int round = 0; round < 5; ++round) {
-        programTimes.push_back(StartUpSeconds(program, "MyWindow", 12));
-        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0));
+        // The eleven controls of the form; the browser panel, the twelfth, comes after them.
+        const StartUp times = StartUpSeconds(program, "MyWindow", 11, 12);
+        programTimes.push_back(times.shown);
+        panelTimes.push_back(times.panel);
+        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0, 0).shown);
     }
     double programTime = Median(programTimes), bareTime = Median(bareTimes);
     std::printf("start-up to the shown window with all controls (median of 5):\n");
-    std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n\n", programTime * 1e3,
+    std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n", programTime * 1e3,
                 bareTime * 1e3, programTime / bareTime);
+    std::printf("  (the browser panel there and the window idle at %.1f ms)\n\n", Median(panelTimes) * 1e3);
 }
 
 void BuildForm()
 {
     StartUpProgram();
     CreateMainForm();
+    // The browser panel comes with the first messages the loop would handle.
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 // The copy notice would wait for a person: answer it from a timer that runs inside its loop.
@@ -319,7 +339,8 @@ void MeasureClicks()
 
 }  // namespace
 
-// "app_bench clicks" measures the clicks against the floor only; "app_bench longest" only ten
+// "app_bench clicks" measures the clicks against the floor only, "app_bench startup" the
+// start-up only; "app_bench longest" only ten
 // million names of a two-character surname typed in, 10 bytes a line, the longest lines a count
 // within the list's limit can ask for (on its own, so that the peaks are its own).
 int main(int argc, char** argv)
@@ -329,6 +350,10 @@ int main(int argc, char** argv)
         BuildForm();
         MeasureTenMillion("\xC5\xB7\xD1\xF4");  // 欧阳
         DestroyWindow(AsWindow(MainWindow->handle));
+        return 0;
+    }
+    if (mode == "startup") {
+        MeasureStartUp();
         return 0;
     }
     const bool clicksOnly = mode == "clicks";

@@ -11,6 +11,7 @@
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
 #include "gui/control_kind.h"
+#include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/text_boundary.h"
@@ -48,6 +49,13 @@ void SetReadingTabStop(HWND list)
 
 }  // namespace
 
+void CreateBrowserPanel()
+{
+    // The page is in the program's own file, found under whatever name the file has now.
+    BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
+    PlaceInTabOrderAfter(*BrowserPanel, *NameListBox);
+}
+
 bool CreateMainForm()
 {
     int32_t left = TruncateToInteger(ScreenWidth() / 2.0 - 150);
@@ -59,7 +67,9 @@ bool CreateMainForm()
     window.width = 300;
     window.height = 405;
     window.onCreated = &OnMainWindowCreated;
-    // OnMainWindowCreated runs inside this call, before any control exists.
+    // Shown once its controls are there: they are made without a paint each, and the window
+    // appears whole. OnMainWindowCreated runs inside this call, before any control exists.
+    window.show = 0;
     if (!MainWindow->Create(window)) return false;
 
     NameListBox->Create(MainWindow->Handle(), {}, 5, 5, 215, 305, EditMultiLine);
@@ -81,15 +91,16 @@ bool CreateMainForm()
     GenerateButton->Create(MainWindow->Handle(), "生成姓名", 225, 228, 60, 24);
     CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
-    // The page is in the program's own file, found under whatever name the file has now.
-    BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
+    // The browser's engine is the slowest part of start-up: the panel comes once the window and
+    // its controls have shown, with the first messages the loop handles.
+    if (!CallAfterQueuedMessages(AsWindow(MainWindow->Handle()), &CreateBrowserPanel)) CreateBrowserPanel();
 
     // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
     // was created first, for the ids); the radio buttons are one group (arrows move within it)
     // with one tab stop, which the system keeps on the checked button; the buttons and the list
     // are groups of their own; Enter in a box makes names.
     ArrangeTabOrder({SurnameLabel, SurnameBox, MaleRadio, FemaleRadio, CountLabel, CountBox, ClearButton,
-                     GenerateButton, CopyButton, ExitButton, NameListBox, BrowserPanel});
+                     GenerateButton, CopyButton, ExitButton, NameListBox});
     StartGroup(*MaleRadio);
     StartGroup(*ClearButton);
     StartGroup(*NameListBox);
@@ -101,6 +112,7 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    MainWindow->Visible(true);
     return true;
 }
 

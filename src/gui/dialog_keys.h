@@ -27,6 +27,8 @@ void SetDefaultButton(const ControlObject& button);
 
 // Puts the controls (children of one window) into the tab order given, which is their z-order.
 void ArrangeTabOrder(std::initializer_list<const ControlObject*> controls);
+// Puts a control made later into the tab order, right after another of the same window.
+void PlaceInTabOrderAfter(const ControlObject& control, const ControlObject& previous);
 
 // Makes a control the first of a group (WS_GROUP): the arrows move within a group, so a group of
 // radio buttons keeps them among its buttons.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gui/control_registry.h"
+#include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
@@ -181,7 +182,9 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
-        if (LRESULT answer = 0; AnswerDuringWork(window, message, answer) || AnswerDialogQuery(window, message, wParam, answer))
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, answer) ||
+                                AnswerDialogQuery(window, message, wParam, answer) ||
+                                AnswerDeferredCall(message, lParam, answer))
             return answer;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);

@@ -23,6 +23,14 @@ void BuiltForm::SetUp()
 {
     PrepareStartUp();
     ASSERT_TRUE(CreateMainForm());
+    HandleQueuedMessages();
+}
+
+void BuiltForm::HandleQueuedMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    RethrowPendingException();
 }
 
 void BuiltForm::TearDown()

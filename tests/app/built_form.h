@@ -17,6 +17,8 @@ protected:
 
     // The start-up steps before BuildMainForm.
     static void PrepareStartUp();
+    // What the message loop would handle first: the browser panel comes then.
+    static void HandleQueuedMessages();
 
     HWND Main() const;
     static HWND Of(const ControlObject* object);

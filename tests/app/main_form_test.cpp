@@ -499,6 +499,35 @@ LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The window shows with its eleven controls; the browser panel follows with the first messages
+// the loop handles, at its place, with its address, last in the tab order.
+class FormBeforeItsPanel : public BuiltForm {
+protected:
+    void SetUp() override
+    {
+        PrepareStartUp();
+        ASSERT_TRUE(CreateMainForm());
+    }
+};
+
+TEST_F(FormBeforeItsPanel, ThePanelComesWithTheFirstMessagesHandled)
+{
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_NE(Of(CopyButton), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Of(ExitButton)));
+    EXPECT_EQ(BrowserPanel->handle, 0) << "made before the window showed";
+    HandleQueuedMessages();
+    ASSERT_NE(BrowserPanel->handle, 0);
+    EXPECT_EQ(GetParent(Of(BrowserPanel)), Main());
+    EXPECT_TRUE(WideTextOf(Of(BrowserPanel)) == ProgramPageAddress());
+    EXPECT_EQ(GetWindow(Of(NameListBox), GW_HWNDNEXT), Of(BrowserPanel)) << "last in the tab order";
+    RECT r{};
+    GetWindowRect(Of(BrowserPanel), &r);
+    MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 5);
+    EXPECT_EQ(r.top, 315);
+}
+
 class FormCreationOrder : public BuiltForm {
 protected:
     void SetUp() override
@@ -508,6 +537,7 @@ protected:
         HHOOK hook = SetWindowsHookExA(WH_CBT, &RecordCreation, nullptr, GetCurrentThreadId());
         ASSERT_NE(hook, nullptr);
         bool built = CreateMainForm();
+        HandleQueuedMessages();
         UnhookWindowsHookEx(hook);
         ASSERT_TRUE(built);
     }
