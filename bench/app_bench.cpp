@@ -21,6 +21,7 @@
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
+#include "runtime/gbk_wide.h"
 #include "runtime/heap_block.h"
 #include "support/clipboard_contents.h"
 #include "support/window_texts.h"
@@ -31,11 +32,10 @@ HWND Of(const ControlObject* object) { return AsWindow(object->handle); }
 
 void Click(const ControlObject* button)
 {
-    SendMessageA(Of(button), BM_CLICK, 0, 0);
+    SendMessageW(Of(button), BM_CLICK, 0, 0);
     RethrowPendingException();
 }
 
-int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 std::string Directory()
 {
@@ -183,20 +183,21 @@ std::string PiecesMatchOnePiece(int count)
 
 double ClickSeconds(int count)
 {
-    SetWindowTextA(Of(CountBox), std::to_string(count).c_str());
+    SetWindowTextW(Of(CountBox), std::to_wstring(count).c_str());
     double started = SecondsNow();
     Click(GenerateButton);
     return SecondsNow() - started;
 }
 
-// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL.
-double ReplaceAtEndSeconds(const char* lines)
+// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL
+// of the lines in UTF-16.
+double ReplaceAtEndSeconds(const std::wstring& lines)
 {
     HWND list = Of(NameListBox);
-    const int length = GetWindowTextLengthA(list);
+    const int length = GetWindowTextLengthW(list);
     double started = SecondsNow();
-    SendMessageA(list, EM_SETSEL, length, length);
-    SendMessageA(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines));
+    SendMessageW(list, EM_SETSEL, length, length);
+    SendMessageW(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines.c_str()));
     return SecondsNow() - started;
 }
 
@@ -204,19 +205,19 @@ double ReplaceAtEndSeconds(const char* lines)
 // costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    NameBatch twenty = GenerateNames(20, "", true);
+    const std::wstring twenty = WideFromGbk(GenerateNames(20, "", true).names.c_str());
     std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);
         onHeader.push_back(ClickSeconds(20));
         Click(ClearButton);
-        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty));
     }
     Click(ClearButton);
     ClickSeconds(100000);
     for (int round = 0; round < 5; ++round) {
         onLongList.push_back(ClickSeconds(20));
-        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty));
     }
     double header = Median(onHeader), longList = Median(onLongList);
     double controlHeader = Median(controlOnHeader), controlLongList = Median(controlOnLongList);
@@ -246,7 +247,7 @@ SIZE_T LargestFreeBlock()
 void MeasureTenMillion(const char* surname)
 {
     Click(ClearButton);
-    SetWindowTextA(Of(SurnameBox), surname);
+    SetWindowTextW(Of(SurnameBox), WideFromGbk(surname).c_str());
     PROCESS_MEMORY_COUNTERS before{};
     GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
     const SIZE_T freeBefore = LargestFreeBlock();
@@ -254,7 +255,9 @@ void MeasureTenMillion(const char* surname)
     PROCESS_MEMORY_COUNTERS after{};
     GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
     HWND list = Of(NameListBox);
-    const LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    const LRESULT lines = SendMessageW(list, EM_GETLINECOUNT, 0, 0);
+    // The list's length in GBK bytes: Wine counts an A length in the ANSI code page, 936 here
+    // (reading the text back to count it would take as much memory again).
     std::printf("10^7 names%s in one click: %.1f s, %ld lines, list %.1f MB\n", *surname ? " of a typed surname" : "",
                 seconds, static_cast<long>(lines), Megabytes(static_cast<SIZE_T>(GetWindowTextLengthA(list))));
     std::printf("  peak private memory %.1f MB -> %.1f MB (+%.1f MB), peak working set %.1f MB -> %.1f MB\n",
@@ -264,14 +267,14 @@ void MeasureTenMillion(const char* surname)
     std::printf("  largest free address block %.1f MB before, %.1f MB with the list\n", Megabytes(freeBefore),
                 Megabytes(LargestFreeBlock()));
     Click(ClearButton);
-    SetWindowTextA(Of(SurnameBox), "");
+    SetWindowTextW(Of(SurnameBox), L"");
 }
 
 // Lets every window paint what it has to before the next measurement starts.
 void Settle()
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 void MeasureClicks()
@@ -281,52 +284,65 @@ void MeasureClicks()
     const int counts[] = {10000, 100000, 1000000};
     const int rounds[] = {7, 5, 3};
     double seconds[3] = {};
+    double conversions[3] = {}, floorsOf[3] = {};
     std::printf("%10s %12s %12s %10s %12s  %s\n", "names", "click ms", "floor ms", "ratio", "click us/line",
                 "pieces vs one piece");
     for (int i = 0; i < 3; ++i) {
-        std::vector<double> clicks, floors, ratios;
+        std::vector<double> clicks, floors, ratios, converted;
         bool rightCount = true;
         for (int round = 0; round < rounds[i]; ++round) {
             Click(ClearButton);
-            SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
+            SetWindowTextW(Of(CountBox), std::to_wstring(counts[i]).c_str());
             Settle();
             double started = SecondsNow();
             Click(GenerateButton);
             const double click = SecondsNow() - started;
-            std::string list = WindowTextOf(Of(NameListBox));
-            rightCount = rightCount && CountLines(list) - 1 == counts[i];
+            const std::wstring list = WideTextOf(Of(NameListBox));
+            rightCount = rightCount && std::count(list.begin(), list.end(), L'\n') - 1 == counts[i];
 
-            // The floor: the edit control given the very same text in one SetWindowTextA.
-            SetWindowTextA(Of(NameListBox), NameListHeader);
+            // The floor: the edit control given the very same text in one SetWindowTextW.
+            SetWindowTextW(Of(NameListBox), WideFromGbk(NameListHeader).c_str());
             Settle();
             started = SecondsNow();
-            SetWindowTextA(Of(NameListBox), list.c_str());
+            SetWindowTextW(Of(NameListBox), list.c_str());
             const double floor = SecondsNow() - started;
+            // What the click converted on the way, piece by piece: the whole text from GBK.
+            const std::string gbk = GbkFromWideWithQuestionMarks(list);
+            started = SecondsNow();
+            const std::wstring again = WideFromGbk(gbk);
+            converted.push_back(SecondsNow() - started);
+            rightCount = rightCount && again == list;
             clicks.push_back(click);
             floors.push_back(floor);
             ratios.push_back(click / floor);
         }
         const double click = Median(clicks);
         seconds[i] = click;
+        conversions[i] = Median(converted);
+        floorsOf[i] = Median(floors);
         const std::string identity = counts[i] >= 100000 ? PiecesMatchOnePiece(counts[i]) : "(tested)";
         std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, Median(floors) * 1e3,
                     Median(ratios), click * 1e6 / counts[i], identity.c_str(),
                     rightCount ? "" : "   (WRONG NUMBER OF NAMES)");
     }
-    std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n\n", seconds[2] / seconds[1]);
+    std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n", seconds[2] / seconds[1]);
+    std::printf("GBK to UTF-16 of the whole text, the pieces' conversion:");
+    for (int i = 0; i < 3; ++i)
+        std::printf(" %s%.1f ms (%.1f%% of the floor)", i ? ", " : "", conversions[i] * 1e3, conversions[i] / floorsOf[i] * 100);
+    std::printf("\n\n");
 
     // After a million names the list still scrolls, copies and clears.
     HWND list = Of(NameListBox);
-    LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    LRESULT lines = SendMessageW(list, EM_GETLINECOUNT, 0, 0);
     double scrollStarted = SecondsNow();
-    SendMessageA(list, EM_LINESCROLL, 0, lines);
+    SendMessageW(list, EM_LINESCROLL, 0, lines);
     double scrolled = SecondsNow() - scrollStarted;
-    LRESULT firstVisible = SendMessageA(list, EM_GETFIRSTVISIBLELINE, 0, 0);
+    LRESULT firstVisible = SendMessageW(list, EM_GETFIRSTVISIBLELINE, 0, 0);
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &AnswerNotice);
     Click(CopyButton);
     KillTimer(nullptr, timer);
     const size_t copied = ClipboardText().value_or("").size();
-    size_t length = static_cast<size_t>(GetWindowTextLengthA(list));
+    size_t length = WindowTextOf(list).size();
     double started = SecondsNow();
     Click(ClearButton);
     double cleared = SecondsNow() - started;
