@@ -167,7 +167,7 @@ void RecordProgress(int32_t)
 // batch, nothing else; and how often the window came alive on the way.
 std::string PiecesMatchOnePiece(int count)
 {
-    NameBatch batch = GenerateNames(count, "", true);
+    NameBatch batch = GenerateNames(count);
     const std::string expected = std::string(NameListHeader) + batch.names.c_str();
     Click(ClearButton);
     cadence = {};
@@ -205,7 +205,7 @@ double ReplaceAtEndSeconds(const std::wstring& lines)
 // costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    const std::wstring twenty = WideFromGbk(GenerateNames(20, "", true).names.c_str());
+    const std::wstring twenty = WideFromGbk(GenerateNames(20).names.c_str());
     std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);
@@ -328,7 +328,7 @@ void MeasureClicks()
     std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n", seconds[2] / seconds[1]);
     std::printf("GBK to UTF-16 of the whole text, the pieces' conversion:");
     for (int i = 0; i < 3; ++i)
-        std::printf(" %s%.1f ms (%.1f%% of the floor)", i ? ", " : "", conversions[i] * 1e3, conversions[i] / floorsOf[i] * 100);
+        std::printf("%s%.1f ms (%.1f%% of the floor)", i ? ", " : " ", conversions[i] * 1e3, conversions[i] / floorsOf[i] * 100);
     std::printf("\n\n");
 
     // After a million names the list still scrolls, copies and clears.

@@ -83,8 +83,33 @@ void BareDraws(int32_t names)
 
 void Generate(int32_t count, const NameOptions& options = {}, const char* surname = "")
 {
-    NameBatch batch = GenerateNames(count, surname, true, options, NameListHeader);
+    NameBatch batch = GenerateNames(count, {.surname = surname, .options = options}, NameListHeader);
     sink = batch.names.length();
+}
+
+// The bytes of the last batch Make made.
+size_t batchBytes = 0;
+
+// A batch of a whole recipe onto a list of only its header.
+void Make(int32_t count, const NameRecipe& recipe)
+{
+    NameBatch batch = GenerateNames(count, recipe, NameListHeader);
+    sink = batch.names.length();
+    if (!recipe.options.withReading) batchBytes = batch.names.length();
+}
+
+// Fresh memory of this many bytes, each page touched once, as a batch's text is.
+void FirstTouch(size_t bytes)
+{
+    char* block = static_cast<char*>(HeapAlloc(RuntimeHeap(), HEAP_ZERO_MEMORY, bytes + 1));
+    for (size_t at = 0; at < bytes; at += 4096) block[at] = 1;
+    HeapFree(RuntimeHeap(), 0, block);
+}
+
+// With noRepeats: how many names a batch of the recipe can make at most.
+int32_t NamesLeft(const NameRecipe& recipe)
+{
+    return static_cast<int32_t>(PreparedBatch(2147483647, recipe, NameListHeader).count());
 }
 
 }  // namespace
@@ -101,7 +126,7 @@ int main()
     int32_t batchLength;
     double heapWithBatch;
     {
-        NameBatch batch = GenerateNames(1000000, "", true);
+        NameBatch batch = GenerateNames(1000000);
         batchLength = batch.names.length();
         heapWithBatch = HeapBytesInUse();
     }
@@ -152,6 +177,59 @@ int main()
     double exhaustBoth = BestSeconds(20, [&] { Generate(30000, both, "\xC0\xEE"); });
     std::printf("all 22801 names of a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n", exhaust * 1e3,
                 exhaustBoth * 1e3);
+
+    // Each book (male names, drawn surnames), without and with readings, against the common
+    // tables' plain batch; beside them the first touch of as many fresh bytes as the batch
+    // without readings holds, which a batch pays and its draws do not. Then all of a book's
+    // names for a typed surname, none twice.
+    static const struct {
+        NameSource source;
+        const char* name;
+    } books[] = {{NameSource::Shijing, "shijing"}, {NameSource::Chuci, "chuci"}, {NameSource::Tangshi, "tangshi"},
+                 {NameSource::Songci, "songci"}};
+    std::printf("\n%-8s %10s %12s %14s %14s %10s %14s\n", "book", "names", "book ms", "names/s", "pinyin names/s",
+                "x plain", "first touch ms");
+    for (const auto& book : books) {
+        Make(1000, {.source = book.source});  // the book's names built on first use, not timed
+        for (const Size& size : sizes) {
+            if (size.count < 10000) continue;
+            const std::vector<double> best = BestSecondsByTurns(
+                size.runs, {[&] { Generate(size.count); }, [&] { Make(size.count, {.source = book.source}); },
+                            [&] { Make(size.count, {.source = book.source, .options = reading}); },
+                            [&] { FirstTouch(batchBytes); }});
+            std::printf("%-8s %10ld %12.3f %14.0f %14.0f %10.2f %14.3f\n", book.name, long(size.count), best[1] * 1e3,
+                        size.count / best[1], size.count / best[2], best[0] / best[1], best[3] * 1e3);
+        }
+    }
+    for (const auto& book : books) {
+        const NameRecipe typed{.source = book.source, .surname = "\xC0\xEE", .options = unique};
+        const NameRecipe typedBoth{.source = book.source, .surname = "\xC0\xEE", .options = both};
+        const double exhaust = BestSeconds(5, [&] { Make(1000000, typed); });
+        const double exhaustBoth = BestSeconds(5, [&] { Make(1000000, typedBoth); });
+        std::printf("all %ld names of %s for a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n",
+                    long(NamesLeft(typed)), book.name, exhaust * 1e3, exhaustBoth * 1e3);
+    }
+
+    // Each choice on its own (common tables, drawn surnames, no options) against the plain batch.
+    const Size& million = sizes[3];
+    static const struct {
+        const char* name;
+        NameChoices choices;
+    } choices[] = {
+        {"generation first", {.generationChar = "\xB5\xC2", .generationPlace = 1}},
+        {"generation second", {.generationChar = "\xB5\xC2", .generationPlace = 2}},
+        {"one character", {.length = GivenNameLength::One}},
+        {"mixed lengths", {.length = GivenNameLength::Mixed}},
+        {"three avoided", {.avoidChars = "\xCE\xB0\xC7\xBF\xC3\xF7"}},
+        {"traditional", {.traditional = true}},
+    };
+    std::printf("\n%-18s %10s %12s %14s %12s %10s\n", "choice", "names", "choice ms", "names/s", "plain ms", "x plain");
+    for (const auto& choice : choices) {
+        const std::vector<double> best = BestSecondsByTurns(
+            million.runs, {[&] { Generate(million.count); }, [&] { Make(million.count, {.choices = choice.choices}); }});
+        std::printf("%-18s %10ld %12.3f %14.0f %12.3f %10.2f\n", choice.name, long(million.count), best[1] * 1e3,
+                    million.count / best[1], best[0] * 1e3, best[0] / best[1]);
+    }
 
     ReleaseNameTables();
     return 0;

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 
+#include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
+#include "app/name_choices_item.h"
 #include "app/name_options.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
+#include "app/save_list.h"
+#include "app/window_placement.h"
 #include "gui/control_kind.h"
 #include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
@@ -54,6 +58,7 @@ void CreateBrowserPanel()
     // The page is in the program's own file, found under whatever name the file has now.
     BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
     PlaceInTabOrderAfter(*BrowserPanel, *NameListBox);
+    JoinFormLayout(*BrowserPanel);
 }
 
 bool CreateMainForm()
@@ -112,6 +117,11 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddNameChoicesItem(AsWindow(MainWindow->Handle()));
+    AddSaveListCommand(AsWindow(MainWindow->Handle()));
+    StartFormLayout();
+    RememberWindowPlacement(AsWindow(MainWindow->Handle()));
+    // Shown once its controls are there and its placement is restored (which may show it).
     MainWindow->Visible(true);
     return true;
 }

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "app/batch_recipe.h"
 #include "app/form_objects.h"
 #include "app/list_append.h"
 #include "app/name_list_copy.h"
-#include "app/name_options.h"
 #include "app/notice.h"
 #include "gui/edit_text_end.h"
 #include "gui/text_boundary.h"
@@ -41,23 +41,27 @@ void GenerateBinding()
         ShowWideNotice(UnusableSurnameNotice(surname.unmapped), MB_ICONWARNING);
         return;
     }
-    const bool isMale = MaleRadio->Checked();
-    NameOptions options = CurrentNameOptions();
+    const NameRecipe recipe = RecipeOfForm(surname.text.c_str());
     // A typed last line keeps its own line: the batch starts with a line break.
     const bool lastLineOpen = LastLineHasText(AsWindow(NameListBox->Handle()));
+    // The list is read only when its names are to be left out. A line with a character that has
+    // no GBK form is no name the generator can make, so it is left out of what is read.
+    OwnedText list;
+    if (recipe.options.noRepeats) list = OwnedText(WindowGbkLinesOnly(AsWindow(NameListBox->Handle())));
+    PreparedBatch prepared(count, recipe, list.get());
+    if (prepared.notice()) {
+        ShowNotice(prepared.notice(), MB_ICONINFORMATION);
+        return;
+    }
     // Before a single name is drawn: a count that cannot fit costs nothing and keeps the list.
     // The list's length in GBK is not known without reading it; a unit is one or two bytes, so
     // two a unit is the most it can be.
     const uint64_t listLength = uint64_t(TextUnitsOf(*NameListBox)) * 2 + (lastLineOpen ? 2 : 0);
-    if (OwnedText notice = BatchRoomNotice(count, surname.text.get(), isMale, options, listLength); notice.get()) {
+    if (OwnedText notice = prepared.RoomNotice(listLength); notice.get()) {
         ShowNotice(notice.get(), MB_ICONWARNING);
         return;
     }
-    // The list is read only when its names are to be left out. A line with a character that has
-    // no GBK form is no name the generator can make, so it is left out of what is read.
-    OwnedText list;
-    if (options.noRepeats) list = OwnedText(WindowGbkLinesOnly(AsWindow(NameListBox->Handle())));
-    NameBatch batch = GenerateNames(count, surname.text.get(), isMale, options, list.get(), lastLineOpen);
+    NameBatch batch = prepared.Make(lastLineOpen);
     if (batch.notice) {
         ShowNotice(batch.notice, batch.noticeWarns ? MB_ICONWARNING : MB_ICONINFORMATION);
         return;

@@ -1,7 +1,7 @@
 // What the form's push buttons do: the name-list commands bound to the form's controls.
 #pragma once
 
-// Generates a batch from the count box, the surname box, the male button and the name options,
+// Generates a batch from the count box and the recipe of the form and the stored settings,
 // and appends it to the name list (then shows the notice of a batch that ran out of new names);
 // or shows the command's notice.
 void GenerateBinding();

@@ -6,6 +6,7 @@
 #include "app/form_objects.h"
 #include "app/lifecycle_watch.h"
 #include "app/main_form.h"
+#include "app/window_placement.h"
 #include "gui/control_registry.h"
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
@@ -36,6 +37,8 @@ void RunProgram()
 void TearDownProgram()
 {
     ReportLifecycleStep(LifecycleStep::TearDownStarted);
+    // The exit button ends the process with the window still there.
+    if (MainWindow) StoreWindowPlacement(AsWindow(MainWindow->Handle()));
     DestroyFormObjects();
     ReleaseNameTables();
     ReportLifecycleStep(LifecycleStep::NameTablesReleased);

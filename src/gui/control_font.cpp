@@ -37,12 +37,17 @@ bool FaceAvailable(const char* face)
 
 }  // namespace
 
+HFONT CreateControlFont(const char* face, int32_t height)
+{
+    const char* name = face ? face : "";
+    return FaceAvailable(name) ? CreateFontWithFace(height, GB2312_CHARSET, name) : MessageFont(height);
+}
+
 void SetControlFont(int32_t window, const char* face, Optional<int32_t> height)
 {
     HWND target = AsWindow(window);
     auto previous = reinterpret_cast<HGDIOBJ>(SendMessageW(target, WM_GETFONT, 0, 0));
-    const char* name = face ? face : "";
-    HFONT font = FaceAvailable(name) ? CreateFontWithFace(height.Or(20), GB2312_CHARSET, name) : MessageFont(height.Or(20));
+    HFONT font = CreateControlFont(face, height.Or(20));
     SendMessageW(target, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     // The window's previous font is its own (an earlier SetControlFont) or none; stock fonts
     // ignore DeleteObject, and for none the call fails harmlessly.

@@ -1,5 +1,7 @@
-// SetControlFont: gives a control a font object of its own.
+// The program's font: made for a control of its own, or for a caller that owns it.
 #pragma once
+
+#include <windows.h>
 
 #include <cstdint>
 
@@ -9,8 +11,11 @@
 extern const char* const ControlFontFace;
 inline constexpr int32_t ControlFontHeight = 12;
 
-// Replaces window's font by a new GB2312 font of face and height (a cell height; 20 when
-// omitted), made by its Unicode face name so that it has Chinese glyphs whatever the system's
-// code page; on a system without that face, the system's message font at that height. Deletes
-// the font the window had.
+// A new GB2312 font of face and cell height, made by its Unicode face name so that it has
+// Chinese glyphs whatever the system's code page; on a system without that face, the system's
+// message font at that height. The caller owns it.
+HFONT CreateControlFont(const char* face, int32_t height);
+
+// Replaces window's font by a new CreateControlFont of face and height (20 when omitted), and
+// deletes the font the window had.
 void SetControlFont(int32_t window, const char* face, Optional<int32_t> height = {});

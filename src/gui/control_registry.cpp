@@ -1,6 +1,8 @@
 // The framework's registries: creation, release, lookup and growth.
 #include "gui/control_registry.h"
 
+#include "gui/control_shortcuts.h"
+#include "gui/minimum_window_size.h"
 #include "gui/system_menu.h"
 #include "runtime/heap_block.h"
 
@@ -33,6 +35,8 @@ void FreeRegistries()
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
     ForgetSystemMenuCommands();
+    ForgetControlShortcuts();
+    ForgetMinimumWindowSizes();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/control_registry.h"
+#include "gui/control_shortcuts.h"
 #include "gui/dialog_keys.h"
 
 namespace {
@@ -17,7 +18,7 @@ int32_t RunMessageLoop()
     MSG message{};
     // Any answer but 0 (the quit message) counts as a message, -1 included.
     while (GetMessageW(&message, nullptr, 0, 0) != 0) {
-        if (!HandleDialogKeys(message)) {
+        if (!RunControlShortcut(message) && !HandleDialogKeys(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

@@ -25,15 +25,29 @@ bool HasItems(HWND window)
 
 }  // namespace
 
-bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
+namespace {
+
+bool AddItem(HWND window, UINT command, UINT flags, const char* text, Handler handler)
 {
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu) return false;
     if (!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
-    if (!AppendMenuItem(menu, checked ? MF_CHECKED : MF_UNCHECKED, command, text)) return false;
+    if (!AppendMenuItem(menu, flags, command, text)) return false;
     commands.push_back({window, command, handler});
     return true;
+}
+
+}  // namespace
+
+bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler)
+{
+    return AddItem(window, command, checked ? MF_CHECKED : MF_UNCHECKED, text, handler);
+}
+
+bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler)
+{
+    return AddItem(window, command, MF_STRING, text, handler);
 }
 
 void SetSystemMenuCheck(HWND window, UINT command, bool checked)

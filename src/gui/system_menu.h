@@ -1,4 +1,4 @@
-// Check items of a window's own below the standard items of its system menu, and the handlers
+// Items (check items and plain ones) of a window's own below the standard items of its system menu, and the handlers
 // their commands run.
 #pragma once
 
@@ -14,6 +14,9 @@ inline bool IsItemCommand(UINT command) { return command < 0xF000 && (command & 
 // such item; choosing it runs handler. False when the command is not an item command or the
 // menu refused the item.
 bool AddSystemMenuCheckItem(HWND window, UINT command, const char* text, bool checked, Handler handler);
+
+// Appends a plain item to window's system menu, in the same way; choosing it runs handler.
+bool AddSystemMenuItem(HWND window, UINT command, const char* text, Handler handler);
 
 // The check mark of an item added with AddSystemMenuCheckItem.
 void SetSystemMenuCheck(HWND window, UINT command, bool checked);

@@ -8,6 +8,7 @@
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
+#include "gui/minimum_window_size.h"
 #include "gui/responsive_work.h"
 #include "gui/subclassing.h"
 #include "gui/text_boundary.h"
@@ -186,6 +187,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
                                 AnswerDialogQuery(window, message, wParam, answer) ||
                                 AnswerDeferredCall(message, lParam, answer))
             return answer;
+        if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
     } catch (...) {

@@ -47,5 +47,6 @@ private:
     std::vector<BookPair> pairs_;
 };
 
-// Built on the first call for a book and gender, then kept. book must not be CommonChars.
+// Built on the first call for a book and gender, then kept (the program makes names on one
+// thread). book must not be CommonChars.
 const BookNames& NamesOfBook(NameSource book, bool isMale);

@@ -17,13 +17,10 @@ using CharSet = std::bitset<65536>;
 // The two-byte characters of GBK text, commas and other single bytes passed over.
 void AddChars(CharSet& set, const char* text)
 {
-    for (auto* at = reinterpret_cast<const unsigned char*>(text); *at;) {
-        if (IsGbkLeadByte(at[0]) && IsGbkTrailByte(at[1])) {
-            set.set(GbkCode(at[0], at[1]));
-            at += 2;
-        } else {
-            ++at;
-        }
+    const size_t length = std::strlen(text);
+    for (size_t at = 0; at < length; at = NextGbkCharacter(text, at, length)) {
+        if (GbkCharacterLength(text, at, length) == 2)
+            set.set(GbkCode(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(text[at + 1])));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,7 +11,6 @@
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
 const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
-
 // Measured under Wine with 10^7 names in one click: drawn surnames (a list of 79 MB) raised peak
 // private memory by 501 MB (the batch, the edit control's text as UTF-16 with its line table,
 // and the copies on the way) and left a largest free block of 86 to 140 MB of the 2 GB address
@@ -24,6 +24,7 @@ namespace {
 
 const char WrongCountNotice[] = "起名数量不对啦，请检查。";
 const char NoMemoryNotice[] = "内存不够放下这批姓名啦，请少起一些，列表保持原样。";
+const char NothingForAPlaceNotice[] = "避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
 const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
 const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
 const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
@@ -49,31 +50,50 @@ OwnedText RanOutNotice(int32_t made)
 
 int32_t NameCountFromText(const char* countText) { return TextToInteger(TaggedText(countText)); }
 
-NameBatch GenerateNames(int32_t count, const char* surnameText, bool isMale, const NameOptions& options,
-                        const char* listText, bool lastLineOpen)
+PreparedBatch::PreparedBatch(int32_t count, const NameRecipe& recipe, const char* listText) : maker_(recipe, listText)
 {
-    if (count == 0) return {WrongCountNotice, false, OwnedText(), OwnedText()};
-    if (count < 0) return {nullptr, false, OwnedText(CopyText("")), OwnedText()};
-
-    // Blanks are not trimmed: a surname of one blank is used as given.
-    bool surnameGiven = TextLength(surnameText) > 0;
-    BatchResult result = MakeNameBatch(count, surnameText, surnameGiven, isMale, options, listText, lastLineOpen);
-    if (result.noMemory) return {NoMemoryNotice, true, OwnedText(), OwnedText()};
-    NameBatch batch{nullptr, false, std::move(result.names), OwnedText()};
-    if (result.ranOut) batch.afterNotice = RanOutNotice(result.made);
-    return batch;
+    if (count == 0) {
+        notice_ = WrongCountNotice;
+        return;
+    }
+    if (count < 0) return;
+    if (maker_.nothingForAPlace()) {
+        notice_ = NothingForAPlaceNotice;
+        return;
+    }
+    count_ = static_cast<int32_t>(std::min<uint64_t>(count, maker_.namesLeft()));
+    cut_ = count_ < count;
 }
 
-OwnedText BatchRoomNotice(int32_t count, const char* surnameText, bool isMale, const NameOptions& options,
-                          uint64_t listLength)
+OwnedText PreparedBatch::RoomNotice(uint64_t listLength) const
 {
-    if (count <= 0) return OwnedText();
-    const bool surnameGiven = TextLength(surnameText) > 0;
-    const uint64_t line = LongestNameLine(surnameText, surnameGiven, isMale, options.withReading);
-    if (listLength + uint64_t(count) * line <= LargestNameListLength) return OwnedText();
+    if (notice_ || count_ == 0) return OwnedText();
+    const uint64_t line = longestLine();
+    if (listLength + uint64_t(count_) * line <= LargestNameListLength) return OwnedText();
     const uint64_t room = listLength < LargestNameListLength ? LargestNameListLength - listLength : 0;
     if (room < line) return OwnedText(CopyText(ListFullNotice));
     return TooManyNamesNotice(room / line);
+}
+
+NameBatch PreparedBatch::Make(bool lastLineOpen)
+{
+    if (notice_) return {notice_, false, OwnedText(), OwnedText()};
+    // A negative count makes an empty batch, with no line break before it.
+    BatchResult result = maker_.Make(count_, lastLineOpen && count_ > 0);
+    if (result.noMemory) return {NoMemoryNotice, true, OwnedText(), OwnedText()};
+    NameBatch batch{nullptr, false, std::move(result.names), OwnedText()};
+    if (cut_) batch.afterNotice = RanOutNotice(result.made);
+    return batch;
+}
+
+NameBatch GenerateNames(int32_t count, const NameRecipe& recipe, const char* listText, bool lastLineOpen)
+{
+    return PreparedBatch(count, recipe, listText).Make(lastLineOpen);
+}
+
+OwnedText BatchRoomNotice(int32_t count, const NameRecipe& recipe, uint64_t listLength, const char* listText)
+{
+    return PreparedBatch(count, recipe, listText).RoomNotice(listLength);
 }
 
 const char* ClearNameList() { return NameListHeader; }

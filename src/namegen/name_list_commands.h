@@ -23,28 +23,52 @@ struct NameBatch {
     OwnedText afterNotice;  // with noRepeats: fewer new names were left than asked (names may be empty)
 };
 
-// With noRepeats, listText is the list's whole text: its names are not made again. With
-// lastLineOpen (the list's last line has no line break yet) the batch starts with "\r\n".
-// The batch's memory is had before the first name is made; when it cannot be, the batch is
-// only a warning notice.
-NameBatch GenerateNames(int32_t count, const char* surnameText, bool isMale, const NameOptions& options = {},
-                        const char* listText = nullptr, bool lastLineOpen = false);
-
 // The longest the name list may grow, its text and a new batch together, in bytes. This 32-bit
 // process must hold the batch, the list box's own copy of the whole list and the copies made on
 // the way at the same time; see the figures at the definition.
 extern const uint64_t LargestNameListLength;
 
-// Null when the batch of count names, each name at its longest (LongestNameLine, with
-// its reading when the options ask for one), fits after a list of listLength bytes within
-// LargestNameListLength; else the notice to show instead, which names the largest count that
-// still fits. Counts that make no names pass.
-OwnedText BatchRoomNotice(int32_t count, const char* surnameText, bool isMale, const NameOptions& options,
-                          uint64_t listLength);
+// One press of the generate button, from the count and the recipe to the batch. With noRepeats,
+// listText is the list's whole text: its names are not made again, and a count above the names
+// left is cut to them before anything else is decided.
+class PreparedBatch {
+public:
+    PreparedBatch(int32_t count, const NameRecipe& recipe, const char* listText);
+
+    // The notice to show instead of a batch (a wrong count, no character left for a place), or
+    // null.
+    const char* notice() const { return notice_; }
+    // The names the batch will make: the count, cut to the names left.
+    int32_t count() const { return count_; }
+    // The longest line a name of the batch can take, with its "\r\n".
+    uint32_t longestLine() const { return maker_.longestLine(); }
+
+    // Null when count() names, each at its longest line, fit after a list of listLength bytes
+    // within LargestNameListLength; else the notice to show instead, which names the largest
+    // count that still fits. Counts that make no names pass.
+    OwnedText RoomNotice(uint64_t listLength) const;
+
+    // The batch, or its notice. With lastLineOpen (the list's last line has no line break yet)
+    // the batch starts with "\r\n". The batch's memory is had before the first name is made;
+    // when it cannot be, the batch is only a warning notice.
+    NameBatch Make(bool lastLineOpen = false);
+
+private:
+    NameBatchMaker maker_;
+    const char* notice_ = nullptr;
+    int32_t count_ = 0;
+    bool cut_ = false;
+};
+
+// PreparedBatch(count, recipe, listText).Make(lastLineOpen).
+NameBatch GenerateNames(int32_t count, const NameRecipe& recipe = {}, const char* listText = nullptr,
+                        bool lastLineOpen = false);
+
+// PreparedBatch(count, recipe, listText).RoomNotice(listLength).
+OwnedText BatchRoomNotice(int32_t count, const NameRecipe& recipe, uint64_t listLength, const char* listText = nullptr);
 
 // The notice when the list box refused a batch that fits: the list keeps its old text.
 extern const char ListRefusedNotice[];
 
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();
-

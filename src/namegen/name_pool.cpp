@@ -1,24 +1,13 @@
-// The pool of names not in the list yet: the list's names taken out, the rest enumerated.
+// The pool of names not in the list yet: the list's names taken out, the rest drawn from.
 #include "namegen/name_pool.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
+#include "namegen/random_draw.h"
 #include "runtime/gbk_walk.h"
 
 namespace {
-
-// Texts to ids, for matching the parts of a line against a table.
-std::unordered_map<std::string_view, uint32_t> IdsOf(const ResolvedTable& table)
-{
-    std::unordered_map<std::string_view, uint32_t> ids;
-    for (uint32_t id = 0; id < table.distinct(); ++id) {
-        const auto& text = table.EntryWithId(id).text;
-        ids.emplace(std::string_view(text.text, text.length), id);
-    }
-    return ids;
-}
 
 // Over a megabyte for drawn surnames: fresh memory of that size costs a page fault every 4 KB
 // at each press, a block kept costs only its clearing.
@@ -28,112 +17,146 @@ std::vector<uint32_t>& BitStorage()
     return storage;
 }
 
+// Where the characters of text start, and its end.
+std::vector<uint32_t> CharacterBoundaries(std::string_view text)
+{
+    std::vector<uint32_t> boundaries;
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size()))
+        boundaries.push_back(static_cast<uint32_t>(at));
+    boundaries.push_back(static_cast<uint32_t>(text.size()));
+    return boundaries;
+}
+
+// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
+bool IsBlank(std::string_view character) { return character == " " || character == "\xA1\xA1"; }
+
+bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
+
 }  // namespace
 
-NamePool::NamePool(const ResolvedTable& surnames, const ResolvedTable& given)
-    : surnames_(surnames), givenTable_(given), given_(given.distinct()), bits_(BitStorage())
+NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given)
+    : surnames_(surnames), givenSpace_(given), given_(given.size()), bits_(BitStorage())
 {
-    size_ = surnames.distinct() * given_ * given_;
+    size_ = surnames.distinct() * given_;
     remaining_ = size_;
     bits_.assign((size_ + 31) / 32, 0);
-    for (uint32_t id = 0; id < given_; ++id) givenLengths_.push_back(given.EntryWithId(id).text.length);
-    std::sort(givenLengths_.begin(), givenLengths_.end());
-    givenLengths_.erase(std::unique(givenLengths_.begin(), givenLengths_.end()), givenLengths_.end());
+    for (uint32_t id = 0; id < surnames.distinct(); ++id) {
+        const auto& text = surnames.EntryWithId(id).text;
+        surnameIds_.emplace(std::string_view(text.text, text.length), id);
+        longestSurname_ = std::max(longestSurname_, text.length);
+    }
+    for (const GivenForm& form : given.forms()) longestGiven_ = std::max(longestGiven_, form.longestText());
+    if (given.mixed()) TakeSameSpellings();
+}
+
+// With names of one and of two characters, a surname that another one opens (谷 of 谷梁) can
+// spell the same name with a longer given name: 谷 + 梁伟 is 谷梁 + 伟. Only the first stays.
+void NamePool::TakeSameSpellings()
+{
+    for (const auto& [longer, longerId] : surnameIds_) {
+        for (uint32_t boundary : CharacterBoundaries(longer)) {
+            if (boundary == 0 || boundary == longer.size()) continue;
+            auto shorter = surnameIds_.find(longer.substr(0, boundary));
+            if (shorter == surnameIds_.end()) continue;
+            const std::string_view rest = longer.substr(boundary);
+            for (size_t at = 0; at < givenSpace_.forms().size(); ++at) {
+                const GivenForm& form = givenSpace_.forms()[at];
+                if (!OneUnitAlone(form) || form.longestText() >= longestGiven_) continue;
+                for (uint32_t id = 0; id < form.units->distinct(); ++id) {
+                    const auto& unit = form.units->EntryWithId(id).text;
+                    std::string spelling(rest);
+                    spelling.append(unit.text, unit.length);
+                    bool spelt = false;
+                    givenSpace_.ForEachIndexOf(spelling, [&](uint32_t) { spelt = true; });
+                    if (spelt) TakeIfFree(longerId * given_ + givenSpace_.offset(at) + id);
+                }
+            }
+        }
+    }
 }
 
 void NamePool::TakeNamesInList(const char* listText)
 {
     if (!listText || size_ == 0) return;
-    surnameIds_ = IdsOf(surnames_);
-    givenIds_ = IdsOf(givenTable_);
     // Line breaks and tabs are never part of a GBK character: the lines split on them safely.
     const char* line = listText;
     for (;;) {
         const char* end = line;
         while (*end && *end != '\n') ++end;
-        const char* name = line;
-        const char* nameEnd = name;
+        const char* nameEnd = line;
         while (nameEnd < end && *nameEnd != '\t' && *nameEnd != '\r') ++nameEnd;
-        TakeLine(name, static_cast<uint32_t>(nameEnd - name));
+        TakeLine(std::string_view(line, nameEnd - line));
         if (!*end) break;
         line = end + 1;
     }
-    surnameIds_.clear();
-    givenIds_.clear();
 }
 
-namespace {
-
-// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
-bool IsBlank(const char* character, uint32_t length)
+void NamePool::TakeLine(std::string_view line)
 {
-    return length == 1 ? *character == ' ' : character[0] == '\xA1' && character[1] == '\xA1';
-}
-
-}  // namespace
-
-void NamePool::TakeLine(const char* line, uint32_t length)
-{
-    boundaries_.clear();
-    for (uint32_t at = 0; at < length; at = static_cast<uint32_t>(NextGbkCharacter(line, at, length)))
-        boundaries_.push_back(at);
-    boundaries_.push_back(length);
     // A person reads the name without the blanks around it (found by characters: the last two
     // bytes A1 A1 may be a trail byte and a lone byte). No name ends in a blank; one may begin
     // with it (a typed surname of a blank), so the line counts with its first blanks too.
+    const std::vector<uint32_t> boundaries = CharacterBoundaries(line);
+    auto blankAt = [&](size_t i) {
+        return IsBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
+    };
     size_t from = 0;
-    size_t to = boundaries_.size() - 1;
-    auto blankAt = [&](size_t i) { return IsBlank(line + boundaries_[i], boundaries_[i + 1] - boundaries_[i]); };
+    size_t to = boundaries.size() - 1;
     while (to > from && blankAt(to - 1)) --to;
-    TakeName(line, 0, boundaries_[to]);
+    TakeName(line.substr(0, boundaries[to]));
     while (from < to && blankAt(from)) ++from;
-    if (from > 0) TakeName(line, boundaries_[from], boundaries_[to]);
+    if (from > 0) TakeName(line.substr(boundaries[from], boundaries[to] - boundaries[from]));
 }
 
-void NamePool::TakeName(const char* line, uint32_t start, uint32_t end)
+void NamePool::TakeName(std::string_view name)
 {
-    const uint32_t length = end - start;
-    auto startsCharacter = [&](uint32_t at) {
-        return std::binary_search(boundaries_.begin(), boundaries_.end(), start + at);
-    };
-    line += start;
-
-    for (uint32_t secondLength : givenLengths_) {
-        for (uint32_t firstLength : givenLengths_) {
-            if (firstLength + secondLength >= length) continue;
-            uint32_t secondAt = length - secondLength;
-            uint32_t firstAt = secondAt - firstLength;
-            if (!startsCharacter(secondAt) || !startsCharacter(firstAt)) continue;
-            auto surname = surnameIds_.find(std::string_view(line, firstAt));
-            auto first = givenIds_.find(std::string_view(line + firstAt, firstLength));
-            auto second = givenIds_.find(std::string_view(line + secondAt, secondLength));
-            if (surname == surnameIds_.end() || first == givenIds_.end() || second == givenIds_.end()) continue;
-            uint32_t key = (surname->second * given_ + first->second) * given_ + second->second;
-            if (!Taken(key)) Take(key);
-        }
+    if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
+    for (uint32_t boundary : CharacterBoundaries(name)) {
+        if (boundary == 0 || boundary == name.size()) continue;
+        if (boundary > longestSurname_) break;
+        auto surname = surnameIds_.find(name.substr(0, boundary));
+        if (surname == surnameIds_.end()) continue;
+        givenSpace_.ForEachIndexOf(name.substr(boundary),
+                                   [&](uint32_t index) { TakeIfFree(surname->second * given_ + index); });
     }
 }
 
-std::vector<uint32_t> NamePool::RemainingKeys() const
+std::vector<uint32_t> NamePool::DrawRemainingKeys(uint32_t count) const
 {
+    count = std::min(count, remaining_);
+    // The ranks, among the free keys, of the names to make: all of them when they are most of
+    // what is left, else a drawn set (Floyd's sampling: count draws, every set as likely).
+    std::vector<uint32_t> ranks;
+    const bool all = uint64_t(count) * 2 >= remaining_;
+    if (!all) {
+        std::unordered_set<uint32_t> chosen;
+        chosen.reserve(count);
+        for (uint32_t j = remaining_ - count; j < remaining_; ++j) {
+            uint32_t pick = DrawBelow(j + 1);
+            chosen.insert(chosen.count(pick) ? j : pick);
+        }
+        ranks.assign(chosen.begin(), chosen.end());
+        std::sort(ranks.begin(), ranks.end());
+    }
     std::vector<uint32_t> keys;
-    keys.reserve(remaining_);
+    keys.reserve(all ? remaining_ : count);
+    uint32_t rank = 0;
+    size_t wanted = 0;
     for (uint32_t word = 0; word < bits_.size(); ++word) {
         uint32_t open = ~bits_[word];
         while (open) {
             uint32_t key = word * 32 + static_cast<uint32_t>(__builtin_ctz(open));
             if (key >= size_) break;
-            keys.push_back(key);
             open &= open - 1;
+            if (all || (wanted < ranks.size() && ranks[wanted] == rank)) {
+                keys.push_back(key);
+                ++wanted;
+            }
+            ++rank;
         }
     }
+    // A drawn order: the first count places of a shuffle.
+    for (uint32_t at = 0; at < count; ++at) std::swap(keys[at], keys[at + DrawBelow(uint32_t(keys.size()) - at)]);
+    keys.resize(count);
     return keys;
-}
-
-ResolvedName NamePool::NameWithKey(uint32_t key) const
-{
-    const ResolvedEntry* second = &givenTable_.EntryWithId(key % given_);
-    key /= given_;
-    const ResolvedEntry* first = &givenTable_.EntryWithId(key % given_);
-    return {&surnames_.EntryWithId(key / given_), first, second};
 }

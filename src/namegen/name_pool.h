@@ -6,23 +6,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "namegen/given_space.h"
 #include "namegen/resolved_table.h"
 
-// Every name is a key: (surname id * G + first character id) * G + second character id, over
-// the distinct entries of the surname table (one for a given surname) and of the given-name
-// table (G of them). A bit for each key says whether the name is taken.
+// Every name is a key: surname id * G + the given name's index, over the distinct entries of the
+// surname table (one for a given surname) and the G given names of the space. A bit for each key
+// says whether the name is taken. Two keys that spell the same name (谷 + 梁伟 and 谷梁 + 伟, with
+// mixed lengths) count as one: the second is taken from the start.
 class NamePool {
 public:
-    NamePool(const ResolvedTable& surnames, const ResolvedTable& given);
+    NamePool(const ResolvedTable& surnames, const GivenSpace& given);
 
     // Takes every name of the pool that a line of listText holds: the name before a tab, if
     // any, without the blanks around it.
     void TakeNamesInList(const char* listText);
 
-    uint32_t Key(const ResolvedName& name) const
-    {
-        return (name.surname->id * given_ + name.firstGiven->id) * given_ + name.secondGiven->id;
-    }
+    uint32_t Key(const ResolvedEntry& surname, uint32_t givenIndex) const { return surname.id * given_ + givenIndex; }
     uint32_t size() const { return size_; }
     uint32_t remaining() const { return remaining_; }
     bool Taken(uint32_t key) const { return bits_[key >> 5] & (1u << (key & 31)); }
@@ -32,25 +31,30 @@ public:
         --remaining_;
     }
 
-    // The names not taken yet, in key order.
-    std::vector<uint32_t> RemainingKeys() const;
+    // count keys (at most remaining()) of the names not taken yet, each drawn with even odds
+    // among them, in a drawn order; they are not taken.
+    std::vector<uint32_t> DrawRemainingKeys(uint32_t count) const;
 
-    // The name a key stands for.
-    ResolvedName NameWithKey(uint32_t key) const;
+    const ResolvedEntry& SurnameOf(uint32_t key) const { return surnames_.EntryWithId(key / given_); }
+    uint32_t GivenIndexOf(uint32_t key) const { return key % given_; }
 
 private:
-    void TakeLine(const char* line, uint32_t length);
-    // Takes the name that bytes start to end of line spell, if it is one of the pool's; the
-    // line's character boundaries are in boundaries_.
-    void TakeName(const char* line, uint32_t start, uint32_t end);
+    void TakeSameSpellings();
+    void TakeLine(std::string_view line);
+    // Takes the names of the pool that name spells.
+    void TakeName(std::string_view name);
+    void TakeIfFree(uint32_t key)
+    {
+        if (!Taken(key)) Take(key);
+    }
 
     const ResolvedTable& surnames_;
-    const ResolvedTable& givenTable_;
+    const GivenSpace& givenSpace_;
     uint32_t given_;
     uint32_t size_;
     uint32_t remaining_;
     std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
-    std::vector<uint32_t> givenLengths_;  // the distinct lengths of given-name entries
-    std::vector<uint32_t> boundaries_;    // scratch: where the characters of a line start, and its end
-    std::unordered_map<std::string_view, uint32_t> surnameIds_, givenIds_;  // while taking a list
+    std::unordered_map<std::string_view, uint32_t> surnameIds_;
+    uint32_t longestSurname_ = 0;
+    uint32_t longestGiven_ = 0;
 };

@@ -1,8 +1,10 @@
 // Spelling readings character by character, and the surname's word.
 #include "namegen/name_reading.h"
 
+#include "namegen/given_name_readings.h"
 #include "namegen/hanzi_readings.h"
 #include "namegen/surname_readings.h"
+#include "namegen/typed_surname_readings.h"
 #include "runtime/gbk_walk.h"
 
 bool OpensWithAoe(const char* spelling, uint32_t length)
@@ -24,15 +26,14 @@ void AppendSyllable(std::string& word, const char* spelling, uint32_t length)
     word.append(spelling, length);
 }
 
-}  // namespace
-
-void AppendWordReading(std::string& word, const char* text, uint32_t length)
+// Walked by characters: a trail byte may look like an ASCII letter or sign.
+template <uint16_t (*SyllableAt)(unsigned char, unsigned char)>
+void AppendReading(std::string& word, const char* text, uint32_t length)
 {
-    // Walked by characters: a trail byte may look like an ASCII letter or sign.
     for (uint32_t at = 0; at < length;) {
         const auto characterLength = static_cast<uint32_t>(GbkCharacterLength(text, at, length));
-        const uint16_t syllable = characterLength == 2 ? HanziSyllableAt(static_cast<unsigned char>(text[at]),
-                                                                         static_cast<unsigned char>(text[at + 1]))
+        const uint16_t syllable = characterLength == 2 ? SyllableAt(static_cast<unsigned char>(text[at]),
+                                                                    static_cast<unsigned char>(text[at + 1]))
                                                        : NotHanzi;
         if (syllable == NotHanzi) {
             word.append(text + at, characterLength);
@@ -44,9 +45,22 @@ void AppendWordReading(std::string& word, const char* text, uint32_t length)
     }
 }
 
+}  // namespace
+
+void AppendWordReading(std::string& word, const char* text, uint32_t length)
+{
+    AppendReading<HanziSyllableAt>(word, text, length);
+}
+
+void AppendGivenNameReading(std::string& word, const char* text, uint32_t length)
+{
+    AppendReading<GivenNameSyllableAt>(word, text, length);
+}
+
 std::string SurnameWord(const char* surname, uint32_t length)
 {
     if (const char* reading = FindSurnameReading(surname, length)) return reading;
+    if (const char* reading = FindTypedSurnameReading(surname, length)) return reading;
     std::string word;
     AppendWordReading(word, surname, length);
     return word;

@@ -13,6 +13,9 @@ bool OpensWithAoe(const char* spelling, uint32_t length);
 // a reading as "?", every other character (a Latin letter, a full-width sign) as it is.
 void AppendWordReading(std::string& word, const char* text, uint32_t length);
 
-// The reading of a surname as one word: its reading as a surname when it is a built-in
-// surname, else character by character.
+// The same, each Hanzi read as it is in a given name (兴 xīng, 子 zǐ) where that differs.
+void AppendGivenNameReading(std::string& word, const char* text, uint32_t length);
+
+// The reading of a surname as one word: its reading as a surname when it is a built-in surname
+// or a known one the user may type (区 ōu, 单于 chányú), else character by character.
 std::string SurnameWord(const char* surname, uint32_t length);

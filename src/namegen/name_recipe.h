@@ -9,12 +9,13 @@
 
 enum class GivenNameLength : uint8_t { Mixed = 0, One = 1, Two = 2 };
 
-// The family's own rules. Texts are GBK.
+// The family's own rules. Texts are GBK. Every member has an initializer, so that a designated
+// initializer may leave any of them out.
 struct NameChoices {
-    std::string generationChar;  // one character shared by a generation; empty for none
+    std::string generationChar{};  // one character shared by a generation; empty for none
     uint8_t generationPlace = 1;  // 1 or 2: its place in the given name
     GivenNameLength length = GivenNameLength::Two;  // Mixed: each name's length drawn with even odds
-    std::string avoidChars;  // characters no given name may hold
+    std::string avoidChars{};  // characters no given name may hold
     bool traditional = false;  // names and verses in traditional forms
 };
 
@@ -27,7 +28,7 @@ struct NameOptions {
 struct NameRecipe {
     NameSource source = NameSource::CommonChars;
     bool isMale = true;
-    std::string surname;  // GBK as typed; empty: each name's surname is drawn
-    NameChoices choices;
-    NameOptions options;
+    std::string surname{};  // GBK as typed; empty: each name's surname is drawn
+    NameChoices choices{};
+    NameOptions options{};
 };

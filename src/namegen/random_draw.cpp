@@ -24,3 +24,10 @@ int32_t RandomInRange(int32_t min, bool /*minGiven*/, int32_t max, bool /*maxGiv
     uint32_t offset = span ? r % span : r;
     return static_cast<int32_t>(static_cast<uint32_t>(min) + offset);
 }
+
+uint32_t DrawBelow(uint32_t n)
+{
+    if (n <= 0x8000) return PositionDraw(n).Next();
+    uint32_t wide = (DrawFifteenBits() << 15) | DrawFifteenBits();
+    return wide % n;
+}

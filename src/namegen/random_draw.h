@@ -43,9 +43,11 @@ public:
     {
     }
 
-    uint32_t Next() const
+    uint32_t Next() const { return Of(DrawFifteenBits()); }
+
+    // The position for the 15 bits r of a draw.
+    uint32_t Of(uint32_t r) const
     {
-        uint32_t r = DrawFifteenBits();
         uint32_t quotient = static_cast<uint32_t>((uint64_t(r) * reciprocal_) >> 31);
         return r - quotient * n_;
     }
@@ -56,3 +58,29 @@ private:
     uint32_t n_;
     uint32_t reciprocal_;
 };
+
+// The whole scrambled starting value of a draw, 32 bits, of which DrawFifteenBits keeps bits 16
+// to 30. The scrambling is a bijection, so each bit is as even as the source's.
+inline uint32_t DrawThirtyTwoBits() { return ActiveDrawSource() * 214013u + 2531011u; }
+
+// A position below n from one draw: for n up to 32768 as PositionDraw draws it; above (a book
+// has more names than 15 bits hold), the draw's 32 bits scaled to n, every position taking
+// 2^32 / n of them rounded one way or the other.
+class TableDraw {
+public:
+    explicit TableDraw(uint32_t n) : narrow_(n), n_(n) {}
+
+    uint32_t Next() const
+    {
+        if (n_ <= 0x8000) return narrow_.Next();
+        return static_cast<uint32_t>((uint64_t(DrawThirtyTwoBits()) * n_) >> 32);
+    }
+
+private:
+    PositionDraw narrow_;
+    uint32_t n_;
+};
+
+// An index below n (at least 1) from one draw, or from two when n exceeds the 32,768 values one
+// gives; for draws over a size that changes from draw to draw.
+uint32_t DrawBelow(uint32_t n);

@@ -3,73 +3,117 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 
+#include "namegen/avoided_chars.h"
 #include "namegen/name_reading.h"
 #include "namegen/name_tables.h"
 #include "runtime/text.h"
 
-void ResolvedTable::Add(const char* text, uint32_t length, ReadingKind reading, std::string& readingStore)
+void ResolvedTable::Add(std::string_view text, ReadingKind reading, ShownForm shown, std::string_view verse)
 {
     ResolvedEntry& entry = entries_.emplace_back();
-    entry.text.Set(text, length);
+    written_.push_back(text);
+    std::string_view shownText = text;
+    if (shown) shownText = store_.emplace_back(shown(text));
+    entry.text.Set(shownText.data(), static_cast<uint32_t>(shownText.size()));
+    // A traditional form is read as the text it was made from.
+    std::string& word = store_.emplace_back();
     if (reading == ReadingKind::Surname)
-        readingStore = SurnameWord(text, length);
+        word = SurnameWord(text.data(), static_cast<uint32_t>(text.size()));
     else
-        AppendWordReading(readingStore, text, length);
-    auto readingLength = static_cast<uint32_t>(readingStore.size());
-    entry.reading.Set(readingStore.data(), readingLength);
-    entry.readingOpensWithAoe = OpensWithAoe(readingStore.data(), readingLength);
-    longestText_ = std::max(longestText_, length);
-    longestReading_ = std::max(longestReading_, readingLength);
+        AppendGivenNameReading(word, text.data(), static_cast<uint32_t>(text.size()));
+    entry.reading.Set(word.data(), static_cast<uint32_t>(word.size()));
+    entry.readingOpensWithAoe = OpensWithAoe(word.data(), static_cast<uint32_t>(word.size()));
+    entry.verse = verse;
 }
 
-ResolvedTable::ResolvedTable(ArrayValue table, ReadingKind reading)
+void ResolvedTable::Keep(const ResolvedEntry& entry, std::string_view written)
 {
-    int32_t count = ArrayElementCount(table);
-    entries_.reserve(count);
-    readings_.resize(count);
+    entries_.push_back(entry);
+    written_.push_back(written);
+}
+
+// Gives equal shown texts one id, in the order they first stand, and measures the entries.
+void ResolvedTable::Number()
+{
     std::unordered_map<std::string_view, uint32_t> ids;
-    for (int32_t position = 0; position < count; ++position) {
-        const char* text = ArrayElementAt<TextValue>(table, position + 1);
-        Add(text, static_cast<uint32_t>(TextLength(text)), reading, readings_[position]);
-        auto [found, added] = ids.try_emplace(std::string_view(text, entries_.back().text.length), distinct());
-        if (added) firstPositions_.push_back(static_cast<uint32_t>(position));
-        entries_.back().id = found->second;
+    for (uint32_t position = 0; position < size(); ++position) {
+        ResolvedEntry& entry = entries_[position];
+        auto [found, added] = ids.try_emplace(std::string_view(entry.text.text, entry.text.length), distinct());
+        if (added) firstPositions_.push_back(position);
+        entry.id = found->second;
+        longestText_ = std::max(longestText_, entry.text.length);
+        longestReading_ = std::max(longestReading_, entry.reading.length);
+        longestVerse_ = std::max(longestVerse_, static_cast<uint32_t>(entry.verse.size()));
     }
 }
 
-ResolvedTable::ResolvedTable(const char* surname, uint32_t length)
+ResolvedTable::ResolvedTable(ArrayValue table, ReadingKind reading, ShownForm shown)
 {
-    readings_.resize(1);
-    Add(surname, length, ReadingKind::Surname, readings_[0]);
-    firstPositions_.push_back(0);
+    int32_t count = ArrayElementCount(table);
+    entries_.reserve(count);
+    for (int32_t position = 0; position < count; ++position) {
+        const char* text = ArrayElementAt<TextValue>(table, position + 1);
+        Add(std::string_view(text, TextLength(text)), reading, shown, {});
+    }
+    Number();
+}
+
+ResolvedTable::ResolvedTable(std::string_view text, ReadingKind reading, ShownForm shown)
+{
+    Add(store_.emplace_back(text), reading, shown, {});
+    Number();
+}
+
+ResolvedTable::ResolvedTable(const std::vector<VerseEntry>& entries, ShownForm shown)
+{
+    entries_.reserve(entries.size());
+    for (const VerseEntry& entry : entries) Add(store_.emplace_back(entry.text), ReadingKind::GivenName, shown, entry.verse);
+    Number();
+}
+
+ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided)
+{
+    for (uint32_t position = 0; position < base.size(); ++position) {
+        const ResolvedEntry& entry = base[position];
+        if (avoided.AnyIn(base.written_[position]) ||
+            avoided.AnyIn(std::string_view(entry.text.text, entry.text.length)))
+            continue;
+        Keep(entry, base.written_[position]);
+    }
+    Number();
 }
 
 namespace {
 
-std::unique_ptr<ResolvedTable> surnames, maleGiven, femaleGiven;
+// One resolved table for each way of showing it.
+struct ResolvedVariants {
+    std::vector<std::pair<ShownForm, std::unique_ptr<ResolvedTable>>> tables;
 
-const ResolvedTable& Resolved(std::unique_ptr<ResolvedTable>& resolved, ArrayValue table, ReadingKind reading)
-{
-    if (!resolved) resolved = std::make_unique<ResolvedTable>(table, reading);
-    return *resolved;
-}
+    const ResolvedTable& Of(ArrayValue table, ReadingKind reading, ShownForm shown)
+    {
+        for (const auto& [form, resolved] : tables)
+            if (form == shown) return *resolved;
+        return *tables.emplace_back(shown, std::make_unique<ResolvedTable>(table, reading, shown)).second;
+    }
+};
+
+ResolvedVariants surnames, maleGiven, femaleGiven;
 
 }  // namespace
 
-const ResolvedTable& ResolvedSurnames() { return Resolved(surnames, Surnames, ReadingKind::Surname); }
+const ResolvedTable& ResolvedSurnames(ShownForm shown) { return surnames.Of(Surnames, ReadingKind::Surname, shown); }
 
-const ResolvedTable& ResolvedGivenChars(bool isMale)
+const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown)
 {
-    return isMale ? Resolved(maleGiven, MaleGivenChars, ReadingKind::GivenName)
-                  : Resolved(femaleGiven, FemaleGivenChars, ReadingKind::GivenName);
+    return isMale ? maleGiven.Of(MaleGivenChars, ReadingKind::GivenName, shown)
+                  : femaleGiven.Of(FemaleGivenChars, ReadingKind::GivenName, shown);
 }
 
 void ForgetResolvedTables()
 {
-    surnames.reset();
-    maleGiven.reset();
-    femaleGiven.reset();
+    surnames.tables.clear();
+    maleGiven.tables.clear();
+    femaleGiven.tables.clear();
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 // One entry for each of the 481 distinct built-in surnames. Where a character has several
 // readings, the one a surname takes (单 shàn, 曾 zēng, 翟 zhái, 尉迟 yùchí, 万俟 mòqí, ...),
@@ -95,30 +94,25 @@ const SurnameReading SurnameReadings[] = {
 
 const int32_t SurnameReadingCount = sizeof SurnameReadings / sizeof SurnameReadings[0];
 
-namespace {
-
-// The entries ordered by the surname's bytes, for a binary search.
-const std::vector<const SurnameReading*>& SortedReadings()
+SurnameReadingIndex::SurnameReadingIndex(const SurnameReading* entries, int32_t count)
 {
-    static const std::vector<const SurnameReading*> sorted = [] {
-        std::vector<const SurnameReading*> entries;
-        for (const SurnameReading& entry : SurnameReadings) entries.push_back(&entry);
-        std::sort(entries.begin(), entries.end(), [](const SurnameReading* a, const SurnameReading* b) {
-            return std::string_view(a->surname) < std::string_view(b->surname);
-        });
-        return entries;
-    }();
-    return sorted;
+    for (int32_t i = 0; i < count; ++i) sorted_.push_back(&entries[i]);
+    std::sort(sorted_.begin(), sorted_.end(), [](const SurnameReading* a, const SurnameReading* b) {
+        return std::string_view(a->surname) < std::string_view(b->surname);
+    });
 }
 
-}  // namespace
+const char* SurnameReadingIndex::Find(const char* surname, uint32_t length) const
+{
+    std::string_view key(surname, length);
+    auto found = std::lower_bound(sorted_.begin(), sorted_.end(), key,
+                                  [](const SurnameReading* entry, std::string_view k) { return entry->surname < k; });
+    if (found == sorted_.end() || (*found)->surname != key) return nullptr;
+    return (*found)->reading;
+}
 
 const char* FindSurnameReading(const char* surname, uint32_t length)
 {
-    std::string_view key(surname, length);
-    const std::vector<const SurnameReading*>& sorted = SortedReadings();
-    auto found = std::lower_bound(sorted.begin(), sorted.end(), key,
-                                  [](const SurnameReading* entry, std::string_view k) { return entry->surname < k; });
-    if (found == sorted.end() || (*found)->surname != key) return nullptr;
-    return (*found)->reading;
+    static const SurnameReadingIndex index(SurnameReadings, SurnameReadingCount);
+    return index.Find(surname, length);
 }

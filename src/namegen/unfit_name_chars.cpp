@@ -13,8 +13,8 @@ const UnfitCharGroup UnfitNameChars[] = {
     {"ghosts and demons",
      "鬼魔妖怪魅魍魉魑魃魈祟煞蛊魂蜮孽"},
     {"crime and violence",
-     "杀戮屠斩砍刺劫抢盗贼窃偷骗诈拐绑罪犯囚狱刑罚枷镣铐鞭笞殴斗暴虐凶残害毁戕弑诛掠剽"
-     "寇匪逆叛赃贿赂绞剐刖劓黥髡剁剖俘虏掳讼械割挞打醢胁歼殄"},
+     "杀戮屠斩砍刺劫抢盗贼窃偷骗诈拐绑罪犯囚狱刑罚枷镣铐鞭笞殴暴虐凶残害毁戕弑诛掠剽寇"
+     "匪逆叛赃贿赂绞剐刖劓黥髡剁剖俘虏掳讼械割挞打醢胁歼殄"},
     {"evil and poison",
      "恶毒邪奸歹坏狠鸩砒蝮虺蛇蝎佞诡谲险妒嫉恨怨憎仇嗔怒贪婪吝啬狡猾伪戾狼豺枭鸮猖诅咒"},
     {"disaster",
@@ -27,7 +27,7 @@ const UnfitCharGroup UnfitNameChars[] = {
      "虫"},
     {"insults and slander",
      "谗谤诽诬讥骂詈辱耻羞贱卑鄙陋丑蠢笨愚呆傻奴婢狗猪豕彘犬驴畜獠猢狲孬谄谀妄庸劣懒惰"
-     "怠骄奢侈悖谬讹讦诟鸡蛮猴仆隶谮谩欺诳"},
+     "怠奢侈悖谬讹讦诟鸡蛮猴仆隶谮谩欺诳"},
 };
 
 const int32_t UnfitNameCharGroupCount = sizeof UnfitNameChars / sizeof UnfitNameChars[0];

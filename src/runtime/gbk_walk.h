@@ -24,3 +24,11 @@ inline size_t NextGbkCharacter(const char* text, size_t at, size_t length)
 {
     return at + GbkCharacterLength(text, at, length);
 }
+
+// The number of characters in a text of length bytes, as the walk counts them.
+inline size_t CountGbkCharacters(const char* text, size_t length)
+{
+    size_t count = 0;
+    for (size_t at = 0; at < length; at = NextGbkCharacter(text, at, length)) ++count;
+    return count;
+}

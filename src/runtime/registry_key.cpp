@@ -1,4 +1,4 @@
-// Opening, creating and closing registry keys; reading and writing DWORD and string values.
+// Opening, creating and closing registry keys; reading and writing DWORD, string and binary values.
 #include "runtime/registry_key.h"
 
 #include <utility>
@@ -81,4 +81,29 @@ bool RegistryKey::WriteString(const char* name, const std::string& value) const
     const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));  // with its NUL
     return RegSetValueExW(key_, WideFromGbk(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                           size) == ERROR_SUCCESS;
+}
+
+std::optional<std::string> RegistryKey::ReadBinary(const char* name) const
+{
+    if (!key_) return std::nullopt;
+    DWORD type = 0;
+    DWORD size = 0;
+    const std::wstring valueName = WideFromGbk(name);
+    if (RegQueryValueExW(key_, valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        type != REG_BINARY)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (RegQueryValueExW(key_, valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_BINARY)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+bool RegistryKey::WriteBinary(const char* name, const void* bytes, uint32_t size) const
+{
+    if (!key_) return false;
+    return RegSetValueExW(key_, WideFromGbk(name).c_str(), 0, REG_BINARY, static_cast<const BYTE*>(bytes), size) ==
+           ERROR_SUCCESS;
 }

@@ -1,4 +1,4 @@
-// A key of the registry, held open for its owner's scope, and its DWORD and string values.
+// A key of the registry, held open for its owner's scope, and its DWORD, string and binary values.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +28,10 @@ public:
     std::optional<uint32_t> ReadDword(const char* name) const;
     // True when the value was written.
     bool WriteDword(const char* name, uint32_t value) const;
+    // The bytes of a REG_BINARY value; nothing when it is missing, of another type, or the key
+    // is not open.
+    std::optional<std::string> ReadBinary(const char* name) const;
+    bool WriteBinary(const char* name, const void* bytes, uint32_t size) const;
 
     // The GBK form of a REG_SZ value, which the registry keeps in UTF-16. Nothing when it is
     // missing, of another type, not valid UTF-16 (an odd size, a lone surrogate), holds a

@@ -3,6 +3,9 @@
 
 #include "app/form_objects.h"
 #include "app/main_form.h"
+#include "app/name_options.h"
+#include "app/save_list.h"
+#include "app/window_placement.h"
 #include "app/program_lifecycle.h"
 #include "gui/control_registry.h"
 #include "gui/message_loop.h"
@@ -21,6 +24,9 @@ void BuiltForm::PrepareStartUp()
 
 void BuiltForm::SetUp()
 {
+    // Each form starts as on a first run: at its usual place, with nothing saved before.
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, OptionsKeyPath, WindowPlacementValue);
+    ForgetLastSave();
     PrepareStartUp();
     ASSERT_TRUE(CreateMainForm());
     HandleQueuedMessages();
@@ -41,6 +47,13 @@ void BuiltForm::TearDown()
     }
     TearDownProgram();
     MainWindowHandle = 0;
+}
+
+void BuiltForm::Restart()
+{
+    TearDown();
+    PrepareStartUp();
+    ASSERT_TRUE(CreateMainForm());
 }
 
 HWND BuiltForm::Main() const { return Of(MainWindow); }

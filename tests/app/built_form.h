@@ -20,6 +20,10 @@ protected:
     // What the message loop would handle first: the browser panel comes then.
     static void HandleQueuedMessages();
 
+    // Ends the program's form as a close of the window does (its placement stored), and starts
+    // it again as the next run would.
+    void Restart();
+
     HWND Main() const;
     static HWND Of(const ControlObject* object);
     static std::string TextOf(HWND window);  // WindowTextOf

@@ -17,7 +17,7 @@ flags=$(echo "$headers" | sed -n 's/^DllCharacteristics[[:space:]]*\([0-9a-fA-F]
 [ $((0x$flags & 0x40)) -ne 0 ] || fail "ASLR (DYNAMIC_BASE) is off: $flags"
 echo "$headers" | grep -Eq '^Characteristics.*relocations stripped' && fail "relocations stripped: ASLR cannot move it"
 
-system_dlls="kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll oleaut32.dll comctl32.dll version.dll"
+system_dlls="kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll ole32.dll oleaut32.dll comctl32.dll comdlg32.dll version.dll"
 imports=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$imports" ] || fail "no imports found"
 for dll in $imports; do

@@ -12,9 +12,11 @@ import argparse
 import faulthandler
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 HEADER = "姓名列表如下：\r\n"
@@ -26,6 +28,11 @@ OPTIONS_KEY = "HKCU\\Software\\Tovira"
 # The system menu's items of the two name options, and GetMenuState's check mark.
 SHOW_PINYIN, UNIQUE_NAMES, MF_CHECKED = 0x1000, 0x1010, 0x8
 PROGRESS = "正在添加姓名… "
+
+SAVE_COMMAND = 0x1020
+# The Save As dialog's file-name box (inside cmb13 or the older edt1) and its file-type box (cmb1).
+FILE_NAME_BOXES, FILE_TYPE_BOX = (0x47C, 0x480), 0x470
+UTF8, GBK, CSV = 1, 2, 3  # the file types in the dialog's order
 
 # Control ids follow the creation order; the main window holds id 1.
 LIST, SURNAME_LABEL, SURNAME, MALE, FEMALE, COUNT_LABEL, COUNT = 2, 3, 4, 5, 6, 7, 8
@@ -185,6 +192,37 @@ class Probe:
 
     def alive(self, hwnd):
         return self.ask(f"alive {hwnd}") == ["alive", "1"]
+
+    def dialog(self, owner=0):
+        """The visible dialog owned by owner (0: the main window), with its thread's focus."""
+        answer = self.ask(f"dialog {owner}")
+        if answer[0] != "dialog":
+            return None
+        return {"hwnd": int(answer[1]), "title": from_hex(answer[2]), "focus_class": from_hex(answer[3]),
+                "focus_id": int(answer[4]), "focus_parent_id": int(answer[5])}
+
+    def dialog_controls(self, hwnd):
+        """The dialog's controls by id, as controls() gives the main window's."""
+        found = {}
+        answer = self.ask(f"dialogcontrols {hwnd}")
+        while answer[0] != "end":
+            found[int(answer[1])] = {"class": from_hex(answer[2]).lower(), "text": from_hex(answer[3]),
+                                     "rect": tuple(int(v) for v in answer[4:8]), "style": int(answer[8]),
+                                     "check": int(answer[10])}
+            answer = self.process.stdout.readline().decode("ascii").strip().split(" ")
+        return found
+
+    def registry(self, name):
+        """The value name under HKCU\\Software\\Tovira: a text (REG_SZ), a number (REG_DWORD), or None."""
+        answer = self.ask(f"registry {name}")
+        if answer[0] != "registry":
+            return None
+        kind, data = int(answer[1]), bytes.fromhex("" if answer[2] == "-" else answer[2])
+        if kind == 1:
+            return data.decode("utf-16-le").rstrip("\0")
+        if kind == 4:
+            return int.from_bytes(data, "little")
+        return ("type", kind)
 
     def checked(self, command):
         """Whether the main window's system menu item command has its check mark."""
@@ -357,6 +395,48 @@ def scenario_start_and_close(session, tables):
     check(session.probe.text(SURNAME) == "", "the surname box starts empty")
     session.user.close_window(LIST)
     session.expect_ended("alt+F4")
+
+
+def scenario_placement(session, tables):
+    """Maximised from the window menu, the list fills the screen; the exit button stores that and the
+    next start is maximised again; restored, then closed with alt+F4, the next start is at its usual place."""
+    user, probe = session.user, session.probe
+
+    def controls_in_client():
+        window = probe.main_window()
+        return {i: tuple(v - window["client"][k % 2] for k, v in enumerate(c["rect"]))
+                for i, c in probe.controls().items()}
+
+    def expect_maximised(what):
+        window = wait_for(f"the window maximised {what}",
+                          lambda: (lambda w: w if w and w["rect"][2] - w["rect"][0] >= 1024 else None)(probe.main_window()))
+        places = controls_in_client()
+        list_right, list_bottom = places[LIST][2], places[LIST][3]
+        check(list_right > 220 + 600 and list_bottom > 310 + 300, f"the list did not grow {what}: {places[LIST]}")
+        check(places[EXIT][0] == list_right + 5 and places[BROWSER][1] == list_bottom + 5,
+              f"the column and the panel do not follow the list {what}: {places[EXIT]}, {places[BROWSER]}")
+        return window
+
+    user.choose_from_window_menu(LIST, "x")
+    expect_maximised("from the window menu")
+    user.places = {}  # the form has moved
+    user.click(EXIT)
+    session.expect_ended("the exit button")
+    session.start()
+    expect_maximised("after a restart")
+
+    user.choose_from_window_menu(LIST, "r")
+    window = wait_for("the window restored", lambda: (lambda w: w if w["rect"][2] - w["rect"][0] == 300 else None)(
+        probe.main_window()))
+    check(window["rect"][:2] == (362, 184), f"restored to {window['rect']}, not the usual place")
+    for ident, (_kind, _caption, x, y, width, height) in LAYOUT.items():
+        check(controls_in_client()[ident] == (x, y, x + width, y + height), f"control {ident} is not back in its place")
+    user.places = {}
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    window = session.window
+    check(window["rect"] == (362, 184, 662, 589), f"the usual place after a restart, not {window['rect']}")
 
 
 def scenario_generate(session, tables):
@@ -633,6 +713,152 @@ def scenario_keyboard(session, tables):
     session.expect_ended("alt+F4 in the count box")
 
 
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def expected_csv(list_text):
+    """The CSV rules, written again from the description: the heading line gives way to a header
+    of the columns the lines have; a line of the program's shape fills them; any other is one field."""
+    lines = list_text.split("\r\n")
+    if lines and lines[0] == HEADER.rstrip("\r\n"):
+        lines = lines[1:]
+    rows = []
+    for line in (l for l in lines if l):
+        fields = line.split("\t")
+        if any(not f for f in fields) or len(fields) > 3:
+            rows.append((line, None, None))
+        elif len(fields) == 1:
+            rows.append((line, None, None))
+        elif len(fields) == 2:
+            rows.append((fields[0], None, fields[1]) if fields[1].startswith("《") else (fields[0], fields[1], None))
+        elif not fields[1].startswith("《") and fields[2].startswith("《"):
+            rows.append(tuple(fields))
+        else:
+            rows.append((line, None, None))
+    readings = any(r[1] is not None for r in rows)
+    sources = any(r[2] is not None for r in rows)
+    quote = lambda f: '"' + f.replace('"', '""') + '"' if any(c in f for c in ',"\r\n') else f
+    out = ["姓名" + (",拼音" if readings else "") + (",出处" if sources else "")]
+    for name, reading, source in rows:
+        out.append(",".join([quote(name)] + ([quote(reading or "")] if readings else []) +
+                            ([quote(source or "")] if sources else [])))
+    return b"\xef\xbb\xbf" + "".join(r + "\r\n" for r in out).encode("utf-8")
+
+
+def paste(text):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    time.sleep(0.7)
+    xdotool("key", "ctrl+v")
+
+
+def fill_save_dialog(session, path, file_type):
+    """In the open Save As dialog: the path into the file-name box (which has the focus), the type
+    chosen in the type box with the keyboard, then Enter. The dialog, as found."""
+    probe, user = session.probe, session.user
+    dialog = wait_for("the Save As dialog owned by the main window", probe.dialog)
+    check(dialog["focus_class"].lower() == "edit" and
+          (dialog["focus_id"] in FILE_NAME_BOXES or dialog["focus_parent_id"] in FILE_NAME_BOXES),
+          f"the focus is not in the file-name box: {dialog}")
+    user.key("ctrl+a")
+    paste(windows_path(path))
+    user.key("Tab")
+    wait_for("the file-type box focused", lambda: (probe.dialog() or {}).get("focus_id") == FILE_TYPE_BOX)
+    user.key("Home", *["Down"] * (file_type - 1), "Return")
+    return dialog
+
+
+def scenario_save(session, tables):
+    """Save through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
+    from the window menu; the overwrite prompt; a read-only folder gives the notice. The bytes are read
+    back from the files."""
+    user, probe = session.user, session.probe
+    folder = tempfile.mkdtemp(prefix="tovira-e2e-save-")
+    locked = os.path.join(folder, "只读")
+    try:
+        user.choose_from_window_menu(LIST, "p")
+        wait_for("显示拼音 checked", lambda: probe.checked(SHOW_PINYIN))
+        user.replace_text(SURNAME, "欧阳")
+        user.click(GENERATE)
+        session.wait_for_names(20)
+        # A line of the user's own, with a comma and quotation marks.
+        user.click(LIST)
+        user.key("ctrl+End")
+        xdotool("type", "--delay", "15", '--', 'Li, "Bai"')
+        user.key("Return")
+        wait_for("the typed line", lambda: probe.text(LIST).endswith('Li, "Bai"\r\n'))
+        shown = probe.text(LIST)
+
+        csv = os.path.join(folder, "名单.csv")
+        user.click(LIST)
+        user.key("ctrl+s")
+        fill_save_dialog(session, csv, CSV)
+        wait_for("the CSV file", lambda: os.path.exists(csv))
+        wait_for("the dialog gone", lambda: probe.dialog() is None)
+        with open(csv, "rb") as f:
+            written = f.read()
+        check(written == expected_csv(shown), f"CSV bytes {written[:120]!r}")
+        check(written.startswith("\ufeff姓名,拼音\r\n".encode("utf-8")), "the CSV header")
+        check(written.endswith('"Li, ""Bai""",\r\n'.encode()), f"the typed line as one quoted field: {written[-60:]!r}")
+
+        utf8 = os.path.join(folder, "名单.txt")
+        user.click(SURNAME)
+        user.key("ctrl+s")
+        fill_save_dialog(session, utf8, UTF8)
+        wait_for("the UTF-8 file", lambda: os.path.exists(utf8))
+        with open(utf8, "rb") as f:
+            check(f.read() == b"\xef\xbb\xbf" + shown.encode("utf-8"), "UTF-8 bytes")
+
+        # From the window menu, with the focus on a button: the GBK file over the UTF-8 one, after
+        # the overwrite prompt, first answered No (nothing changes), then Yes.
+        user.click(COUNT)
+        user.key("Tab")
+        wait_for("the focus on 清除列表", lambda: probe.focus() == CLEAR)
+        for answer in ("n", "y"):
+            # Its access key A is Wine's own 关于 Wine(&A) too (Windows has no such item): the
+            # arrow from the top of the menu goes round to the last item, ours.
+            user.choose_from_window_menu(LIST, "Up")
+            user.key("Return")
+            dialog = fill_save_dialog(session, utf8, GBK)
+            prompt = wait_for("the overwrite prompt", lambda: probe.dialog(dialog["hwnd"]))
+            user.key(answer)
+            wait_for("the prompt gone", lambda: probe.dialog(dialog["hwnd"]) is None)
+            if answer == "n":
+                check(probe.dialog() is not None, "the Save As dialog stays after No")
+                user.key("Escape")
+                wait_for("the dialog gone", lambda: probe.dialog() is None)
+                with open(utf8, "rb") as f:
+                    check(f.read() == b"\xef\xbb\xbf" + shown.encode("utf-8"), "No kept the old file")
+        wait_for("the GBK file", lambda: open(utf8, "rb").read() == shown.encode("gbk"), timeout=5)
+        check(sorted(os.listdir(folder)) == ["名单.csv", "名单.txt"], f"stray files: {os.listdir(folder)}")
+
+        # A folder no one may write to: the notice names the file, the folder stays empty.
+        os.mkdir(locked)
+        os.chmod(locked, 0o555)
+        subprocess.run(["chattr", "+i", locked], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            open(os.path.join(locked, "probe"), "w").close()
+            print("SKIP: a read-only folder cannot be made here")
+        except OSError:
+            target = os.path.join(locked, "名单.txt")
+            check(probe.focus() == CLEAR, f"the focus came back to 清除列表, not to {probe.focus()}")
+            user.key("ctrl+s")
+            fill_save_dialog(session, target, UTF8)
+            text = wait_for("the notice of the failed save", lambda: probe.box(NOTICE_TITLE), timeout=10)
+            check(windows_path(target) in text, f"the notice does not name the file: {text!r}")
+            probe.dismiss(NOTICE_TITLE)
+            check(os.listdir(locked) == [], "the read-only folder holds a file")
+        check(probe.text(LIST) == shown, "a save changed the list")
+        user.close_window(LIST)
+        session.expect_ended("alt+F4")
+    finally:
+        subprocess.run(["chattr", "-i", locked], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if os.path.isdir(locked):
+            os.chmod(locked, 0o755)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 UNUSABLE_SURNAME = "\U00020000"
 
 
@@ -679,7 +905,97 @@ def scenario_code_page(session, tables):
     session.expect_ended("the exit button")
 
 
+CHOICES_TITLE = "起名设置"
+# The choices dialog's controls.
+GENERATION, FIRST_PLACE, SECOND_PLACE, TWO_CHARS, ONE_CHAR, MIXED, AVOIDED, TRADITIONAL, CHOICES_MESSAGE = range(1001, 1010)
+WS_DISABLED = 0x08000000
+STORED_CHOICES = ("GenerationChar", "GenerationPlace", "GivenNameLength", "AvoidChars", "Traditional")
+
+
+def scenario_choices(session, tables):
+    """The choices dialog from the window menu's key O: the stored values in its fields, invalid
+    input kept with its message, valid input stored (in UTF-16 strings and DWORDs), Esc and the
+    close box storing nothing, the values back after a restart."""
+    user, probe = session.user, session.probe
+
+    def open_dialog():
+        user.choose_from_window_menu(LIST, "o")
+        dialog = wait_for("the choices dialog owned by the main window", probe.dialog)
+        check(dialog["title"] == CHOICES_TITLE, f"dialog {dialog['title']!r}")
+        return dialog["hwnd"]
+
+    def fields(hwnd):
+        return probe.dialog_controls(hwnd)
+
+    def click(hwnd, ident):
+        left, top, right, bottom = fields(hwnd)[ident]["rect"]
+        xdotool("mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+
+    def replace(hwnd, ident, text):
+        click(hwnd, ident)
+        xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
+        if text:
+            paste(text)
+        wait_for(f"the box to read {text!r}", lambda: fields(hwnd)[ident]["text"] == text, timeout=5)
+
+    def stored():
+        return {name: probe.registry(name) for name in STORED_CHOICES}
+
+    def expect_fields(hwnd, generation, place, length, avoided, traditional):
+        shown = fields(hwnd)
+        check(shown[GENERATION]["text"] == generation, f"字辈 reads {shown[GENERATION]['text']!r}")
+        check(shown[place]["check"] == 1, f"the place {place} is not checked")
+        check(shown[length]["check"] == 1, f"the length {length} is not checked")
+        check(shown[AVOIDED]["text"] == avoided, f"避讳字 reads {shown[AVOIDED]['text']!r}")
+        check(shown[TRADITIONAL]["check"] == traditional, "繁体字 is not as stored")
+
+    hwnd = open_dialog()
+    expect_fields(hwnd, "", FIRST_PLACE, TWO_CHARS, "", 0)
+    replace(hwnd, GENERATION, "德志")
+    user.key("Return")
+    wait_for("the message about two characters",
+             lambda: fields(hwnd).get(CHOICES_MESSAGE, {}).get("text") == "字辈只能是一个字。", timeout=5)
+    check(probe.alive(hwnd), "the dialog closed on invalid input")
+    check(all(value is None for value in stored().values()), f"invalid input stored {stored()}")
+
+    replace(hwnd, GENERATION, "德")
+    click(hwnd, SECOND_PLACE)
+    click(hwnd, MIXED)
+    replace(hwnd, AVOIDED, "明华")
+    click(hwnd, TRADITIONAL)
+    wait_for("繁体字 checked", lambda: fields(hwnd)[TRADITIONAL]["check"] == 1, timeout=5)
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    expected = {"GenerationChar": "德", "GenerationPlace": 2, "GivenNameLength": 0, "AvoidChars": "明华",
+                "Traditional": 1}
+    check(stored() == expected, f"stored {stored()}")
+
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    hwnd = open_dialog()
+    expect_fields(hwnd, "德", SECOND_PLACE, MIXED, "明华", 1)
+    click(hwnd, ONE_CHAR)
+    wait_for("the generation box disabled", lambda: fields(hwnd)[GENERATION]["style"] & WS_DISABLED, timeout=5)
+    replace(hwnd, AVOIDED, "伟")
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+    check(stored() == expected, f"Esc stored {stored()}")
+
+    hwnd = open_dialog()
+    expect_fields(hwnd, "德", SECOND_PLACE, MIXED, "明华", 1)
+    check(not fields(hwnd)[GENERATION]["style"] & WS_DISABLED, "the generation box opens disabled")
+    replace(hwnd, AVOIDED, "伟")
+    user.key("alt+F4")
+    wait_for("the dialog gone after its close box", lambda: not probe.alive(hwnd))
+    check(stored() == expected, f"closing stored {stored()}")
+    check(session.program.poll() is None, "alt+F4 in the dialog ended the program")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 SCENARIOS = {
+    "choices": scenario_choices,
     "code-page": scenario_code_page,
     "start-and-close": scenario_start_and_close,
     "generate": scenario_generate,
@@ -688,6 +1004,8 @@ SCENARIOS = {
     "list-in-view": scenario_list_in_view,
     "long-batch": scenario_long_batch,
     "keyboard": scenario_keyboard,
+    "save": scenario_save,
+    "placement": scenario_placement,
 }
 
 

@@ -19,6 +19,12 @@
 //   focus                -> "focus ID" for the control of the main window that has the keyboard focus,
 //                           "focus 0" for the main window itself, or "none"
 //   view ID              -> "view FIRST LAST": the first line and the last whole line the edit box ID shows
+//   dialog OWNER         -> "dialog HWND TITLE FOCUSCLASS FOCUSID FOCUSPARENTID" for the visible dialog
+//                           (class #32770) that window OWNER owns (0: the main window), with the control
+//                           that has the keyboard focus in its thread, or "none"
+//   dialogcontrols HWND  -> as controls, for the dialog HWND
+//   registry NAME        -> "registry TYPE DATA": the value NAME under HKCU\Software\Tovira, its bytes
+//                           in hex, or "none"
 #include <windows.h>
 
 #include <cstdio>
@@ -215,6 +221,41 @@ private:
 
 MenuReader menuReader;
 
+struct OwnedSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<OwnedSearch*>(lParam);
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
+        std::string(className) == "#32770") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string DescribeDialog(HWND owner)
+{
+    OwnedSearch search{owner, nullptr};
+    if (owner) EnumWindows(&FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return "none";
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(search.found, nullptr), &info) ? info.hwndFocus : nullptr;
+    wchar_t className[64] = {};
+    if (focus) GetClassNameW(focus, className, 64);
+    char line[64];
+    wsprintfA(line, "dialog %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(search.found)));
+    return line + Hex(WindowText(search.found)) + " " + Hex(std::wstring(className)) + " " +
+           std::to_string(focus ? GetDlgCtrlID(focus) : 0) + " " +
+           std::to_string(focus && GetParent(focus) ? GetDlgCtrlID(GetParent(focus)) : 0);
+}
+
 void Answer(const std::string& command, const std::string& argument)
 {
     if (command == "main") {
@@ -290,6 +331,28 @@ void Answer(const std::string& command, const std::string& argument)
     if (command == "alive") {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
         return Reply(IsWindow(window) ? "alive 1" : "alive 0");
+    }
+    if (command == "dialog") {
+        HWND owner = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        return Reply(DescribeDialog(owner ? owner : MainWindow()));
+    }
+    if (command == "dialogcontrols") {
+        HWND dialog = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
+        if (IsWindow(dialog)) EnumChildWindows(dialog, &ReportControl, reinterpret_cast<LPARAM>(dialog));
+        return Reply("end");
+    }
+    if (command == "registry") {
+        std::wstring name(argument.begin(), argument.end());
+        DWORD type = 0, size = 0;
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         nullptr, &size) != ERROR_SUCCESS)
+            return Reply("none");
+        std::string data(size, '\0');
+        if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Tovira", name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
+                         data.data(), &size) != ERROR_SUCCESS)
+            return Reply("none");
+        data.resize(size);
+        return Reply("registry " + std::to_string(type) + " " + Hex(data));
     }
     if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");

@@ -59,6 +59,25 @@ TEST_F(SystemMenuTest, ItemsFollowTheStandardOnesAfterOneSeparator)
     EXPECT_FALSE(SystemMenuChecked(handle_, 0x1010));
 }
 
+// A plain item (no check mark), after the check items or as the first item of ours.
+TEST_F(SystemMenuTest, APlainItemHasItsTextNoCheckMarkAndItsHandler)
+{
+    int standard = GetMenuItemCount(GetSystemMenu(handle_, FALSE));
+    ASSERT_TRUE(AddSystemMenuItem(handle_, 0x1020, "保存名单(&A)…\tCtrl+S", &RunFirst));
+    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunSecond));
+    HMENU menu = GetSystemMenu(handle_, FALSE);
+    ASSERT_EQ(GetMenuItemCount(menu), standard + 3);
+    EXPECT_EQ(GetMenuState(menu, standard, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, 0x1020, text, 64, MF_BYCOMMAND);
+    EXPECT_STREQ(text, L"保存名单(&A)…\tCtrl+S");
+    EXPECT_EQ(GetMenuState(menu, 0x1020, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED | MF_POPUP), 0u);
+    EXPECT_EQ(SendMessageA(handle_, WM_SYSCOMMAND, 0x1020, 0), 0);
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_EQ(secondRuns, 0);
+    EXPECT_FALSE(AddSystemMenuItem(handle_, SC_CLOSE, "x", &RunFirst));
+}
+
 TEST_F(SystemMenuTest, CommandsTheSystemKeepsForItselfAreRefused)
 {
     for (UINT command : {0xF000u, UINT(SC_CLOSE), 0x1001u, 0x100Fu}) {

@@ -168,6 +168,51 @@ INSTANTIATE_TEST_SUITE_P(BookNames, EachBook,
                                          BookAndGender{NameSource::Songci, true}, BookAndGender{NameSource::Songci, false}),
                          CaseName);
 
+// A book of two small poems: which characters and pairs come, in which order, with which line.
+TEST(BookNamesOfAFixture, EachCharacterAndPairComesOnceWithTheFirstLineHoldingIt)
+{
+    const std::string titleA = Gbk(u8"甲"), titleB = Gbk(u8"乙"), poet = Gbk(u8"王维");
+    const std::string linesA = Gbk(u8"明月松间照，\n清泉石上流。\n");
+    const std::string linesB = Gbk(u8"明月来相照。\n死之,明松。\n");  // unfit, a particle, an ASCII comma
+    const Poem poems[] = {{titleA.c_str(), "", linesA.c_str()}, {titleB.c_str(), poet.c_str(), linesB.c_str()}};
+    const BookLines lines(PoetryBook{poems, 2});
+    ASSERT_EQ(lines.count(), 4u);
+    EXPECT_EQ(lines.Citation(0), Gbk(u8"《甲》明月松间照，"));
+    EXPECT_EQ(lines.Citation(2), Gbk(u8"《乙》王维明月来相照。"));
+    EXPECT_EQ(lines.Verse(3), Gbk(u8"死之,明松。"));
+    EXPECT_EQ(lines.PoemOf(2), 1u);
+
+    // 月 is only the female table's; 明, 松 and 清 only the male table's; the others in neither.
+    const BookNames male(lines, true);
+    std::string chars;
+    std::vector<uint32_t> charLines;
+    for (const BookChar& entry : male.chars()) {
+        chars += static_cast<char>(entry.code >> 8);
+        chars += static_cast<char>(entry.code);
+        charLines.push_back(entry.line);
+    }
+    EXPECT_EQ(chars, Gbk(u8"明松间照清泉石上流来相"));
+    EXPECT_EQ(charLines, (std::vector<uint32_t>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2}));
+    std::vector<std::string> pairs;
+    for (const BookPair& pair : male.pairs())
+        pairs.push_back(Text(pair.first) + Text(pair.second) + std::to_string(pair.line));
+    // In UTF-8, as Text gives them.
+    const char8_t* const expected[] = {
+        u8"明松0", u8"明间0", u8"明照0", u8"松间0", u8"松照0", u8"间照0",  // 明月松间照，
+        u8"清泉1", u8"清石1", u8"清上1", u8"清流1", u8"泉石1",             // 清泉石上流。
+        u8"泉上1", u8"泉流1", u8"石上1", u8"石流1", u8"上流1",
+        u8"明来2", u8"明相2", u8"来相2", u8"来照2", u8"相照2",             // 明月来相照。: 明照 came with line 0
+    };
+    ASSERT_EQ(pairs.size(), std::size(expected));
+    for (size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i], reinterpret_cast<const char*>(expected[i]));
+    EXPECT_EQ(male.Citation(male.pairs()[16].line), Gbk(u8"《乙》王维明月来相照。"));
+
+    const BookNames female(lines, false);
+    ASSERT_FALSE(female.chars().empty());
+    EXPECT_EQ(female.chars()[0].code, CodeOf(u8"月"));
+    for (const BookChar& entry : female.chars()) EXPECT_NE(entry.code, CodeOf(u8"明"));
+}
+
 // Lines of known poems, the way each book cites them; a line ends at 。！？；, and a paragraph's
 // end ends one too (静夜思's first line ends with a comma).
 struct Cited {

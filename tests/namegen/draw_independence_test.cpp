@@ -20,7 +20,7 @@ using RealCounterDraws = LoadedNameTables;
 TEST_F(RealCounterDraws, TheCharactersOfAManAreIndependentDraws)
 {
     ASSERT_EQ(CurrentDrawSource(), &ReadMixedCounter);
-    NameBatch batch = GenerateNames(100000, "", true);
+    NameBatch batch = GenerateNames(100000);
     ASSERT_EQ(batch.notice, nullptr);
     std::string text = batch.names.c_str();
 

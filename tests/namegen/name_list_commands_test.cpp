@@ -59,7 +59,7 @@ TEST_F(GenerateNamesTest, MakesOneLinePerNameFromTheTables)
     for (const Case& c : cases) {
         std::string surname = Gbk(c.surname);
         SCOPED_TRACE(Utf8(Gbk(c.count)) + " / " + Utf8(surname));
-        NameBatch batch = GenerateNames(NameCountFromText(Gbk(c.count).c_str()), surname.c_str(), c.isMale);
+        NameBatch batch = GenerateNames(NameCountFromText(Gbk(c.count).c_str()), {.isMale = c.isMale, .surname = surname});
         ASSERT_EQ(batch.notice, nullptr);
         std::vector<std::string> lines = Lines(batch.names.c_str());
         ASSERT_EQ(lines.size(), c.lines);
@@ -86,7 +86,7 @@ TEST_F(GenerateNamesTest, ACountOfZeroGivesTheNoticeAndNoNames)
     for (const char8_t* count : counts) {
         SCOPED_TRACE(Utf8(Gbk(count)));
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(NameCountFromText(Gbk(count).c_str()), "", true);
+        NameBatch batch = GenerateNames(NameCountFromText(Gbk(count).c_str()));
         ASSERT_NE(batch.notice, nullptr);
         EXPECT_EQ(batch.notice, Gbk(u8"起名数量不对啦，请检查。"));
         EXPECT_EQ(batch.names.get(), nullptr);
@@ -101,7 +101,7 @@ TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
     for (const char* count : counts) {
         SCOPED_TRACE(count);
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(NameCountFromText(count), "", true);
+        NameBatch batch = GenerateNames(NameCountFromText(count));
         EXPECT_EQ(batch.notice, nullptr);
         EXPECT_EQ(batch.names.length(), 0);
         EXPECT_EQ(source.reads(), 0);
@@ -145,7 +145,7 @@ TEST_F(GenerateNamesTest, TheBatchIsByteForByteTheJoinedNames)
             expectedReads = source.reads();
         }
         FixedDrawSource source(sequence);
-        NameBatch batch = GenerateNames(3000, surname.c_str(), c.isMale);
+        NameBatch batch = GenerateNames(3000, {.isMale = c.isMale, .surname = surname});
         EXPECT_EQ(source.reads(), expectedReads);
         ASSERT_EQ(batch.names.length(), int32_t(expected.size()));
         EXPECT_TRUE(batch.names.c_str() == expected);
@@ -175,7 +175,7 @@ TEST_F(GenerateNamesTest, ABatchWhoseMemoryCannotBeHadMakesNothingAndWarns)
             ASSERT_FALSE(AddressSpaceHog::CanReserve(stretch));
         }
         FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(c.count, "", true);
+        NameBatch batch = GenerateNames(c.count);
         ASSERT_NE(batch.notice, nullptr);
         EXPECT_EQ(batch.notice, Gbk(u8"内存不够放下这批姓名啦，请少起一些，列表保持原样。"));
         EXPECT_TRUE(batch.noticeWarns);
@@ -184,7 +184,7 @@ TEST_F(GenerateNamesTest, ABatchWhoseMemoryCannotBeHadMakesNothingAndWarns)
         EXPECT_EQ(source.reads(), 0);
     }
     // With the address space back, the same batch is made.
-    NameBatch batch = GenerateNames(cases[0].count, "", true);
+    NameBatch batch = GenerateNames(cases[0].count);
     EXPECT_EQ(batch.notice, nullptr);
     EXPECT_GE(batch.names.length(), cases[0].count * 8);
 }
@@ -205,10 +205,10 @@ TEST_F(GenerateNamesTest, AfterAnOpenLastLineTheBatchStartsWithALineBreak)
         std::string closed;
         {
             FixedDrawSource source(std::vector<uint32_t>{7, 11, 13, 17, 19, 23, 29});
-            closed = GenerateNames(200, "", true, c.options, list.c_str(), false).names.c_str();
+            closed = GenerateNames(200, {.options = c.options}, list.c_str(), false).names.c_str();
         }
         FixedDrawSource source(std::vector<uint32_t>{7, 11, 13, 17, 19, 23, 29});
-        NameBatch open = GenerateNames(200, "", true, c.options, list.c_str(), true);
+        NameBatch open = GenerateNames(200, {.options = c.options}, list.c_str(), true);
         EXPECT_TRUE(open.names.c_str() == "\r\n" + closed);
     }
 }
@@ -217,10 +217,10 @@ TEST_F(GenerateNamesTest, LeavesNoBlockBehindOnceTheBatchIsReleased)
 {
     int before = LiveHeapBlocks();
     for (const char* surname : {"", "\xC0\xEE"}) {
-        NameBatch batch = GenerateNames(500, surname, true);
+        NameBatch batch = GenerateNames(500, {.surname = surname});
         EXPECT_EQ(Lines(batch.names.c_str()).size(), 500u);
     }
-    GenerateNames(0, "", true);
+    GenerateNames(0);
     EXPECT_EQ(LiveHeapBlocks(), before);
 }
 
@@ -239,9 +239,9 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
 {
     const uint64_t limit = LargestNameListLength;
     const uint64_t header = 16;
-    const uint64_t plain = LongestNameLine("", false, true, false);
-    const uint64_t read = LongestNameLine("", false, true, true);
-    const uint64_t typed = LongestNameLine("ABCDEFGH", true, true, false);
+    const uint64_t plain = LongestNameLine({});
+    const uint64_t read = LongestNameLine({.options = {.withReading = true}});
+    const uint64_t typed = LongestNameLine({.surname = "ABCDEFGH"});
     ASSERT_EQ(plain, 10u);
     ASSERT_GT(read, plain);
     const std::string fits = std::to_string((limit - header) / plain);
@@ -261,9 +261,8 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NameOptions options;
-        options.withReading = c.withReading;
-        OwnedText notice = BatchRoomNotice(NameCountFromText(c.count.c_str()), c.surname, true, options, c.listLength);
+        const NameRecipe recipe{.surname = c.surname, .options = {.withReading = c.withReading}};
+        OwnedText notice = BatchRoomNotice(NameCountFromText(c.count.c_str()), recipe, c.listLength);
         if (c.line == 0) {
             EXPECT_EQ(notice.get(), nullptr);
             continue;

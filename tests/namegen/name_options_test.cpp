@@ -64,8 +64,11 @@ TEST_F(NameOptionsTest, TheReadingFollowsTheSpellingRules)
         {u8"尉迟", false, u8"秀", u8"英", u8"尉迟秀英\tyùchí xiùyīng"},
         {u8"单", true, u8"伟", u8"强", u8"单伟强\tshàn wěiqiáng"},
         {u8"曾", false, u8"爱", u8"华", u8"曾爱华\tzēng àihuá"},          // given names: the common reading
-        {u8"单于", true, u8"伟", u8"强", u8"单于伟强\tdānyú wěiqiáng"},   // not built in: by characters
-        {u8"李安", true, u8"伟", u8"强", u8"李安伟强\tlǐ'ān wěiqiáng"},
+        {u8"单于", true, u8"伟", u8"强", u8"单于伟强\tchányú wěiqiáng"},  // typed, known: as a surname
+        {u8"区", false, u8"秀", u8"英", u8"区秀英\tōu xiùyīng"},
+        {u8"张", true, u8"兴", u8"子", u8"张兴子\tzhāng xīngzǐ"},        // as given names are read
+        {u8"单父", true, u8"伟", u8"强", u8"单父伟强\tshànfǔ wěiqiáng"},
+        {u8"李安", true, u8"伟", u8"强", u8"李安伟强\tlǐ'ān wěiqiáng"},   // not known: by characters
         {u8"Smith", true, u8"伟", u8"强", u8"Smith伟强\tSmith wěiqiáng"},  // Latin letters as they are
         {u8"Ａ李", true, u8"伟", u8"强", u8"Ａ李伟强\tＡlǐ wěiqiáng"},     // so is a full-width letter
         {u8"兙", true, u8"伟", u8"强", u8"兙伟强\t? wěiqiáng"},           // a Hanzi without a reading
@@ -77,7 +80,7 @@ TEST_F(NameOptionsTest, TheReadingFollowsTheSpellingRules)
         int32_t n = ArrayElementCount(table);
         FixedDrawSource source({StartingValueFor(PositionOf(table, Gbk(c.first)), n),
                                 StartingValueFor(PositionOf(table, Gbk(c.second)), n)});
-        NameBatch batch = GenerateNames(1, surname.c_str(), c.isMale, withReading);
+        NameBatch batch = GenerateNames(1, {.isMale = c.isMale, .surname = surname, .options = withReading});
         EXPECT_EQ(batch.names.c_str(), Gbk(c.line) + "\r\n");
         EXPECT_EQ(source.reads(), 2);
     }
@@ -95,10 +98,10 @@ TEST_F(NameOptionsTest, ReadingsLeaveTheNamesAndTheDrawsAsTheyAre)
         std::vector<std::string> plain, read;
         {
             FixedDrawSource source(sequence);
-            plain = Lines(GenerateNames(2000, "", isMale).names.c_str());
+            plain = Lines(GenerateNames(2000, {.isMale = isMale}).names.c_str());
         }
         FixedDrawSource source(sequence);
-        read = Lines(GenerateNames(2000, "", isMale, withReading).names.c_str());
+        read = Lines(GenerateNames(2000, {.isMale = isMale, .options = withReading}).names.c_str());
         EXPECT_EQ(source.reads(), 6000);
         ASSERT_EQ(read.size(), plain.size());
         for (size_t i = 0; i < read.size(); ++i) {
@@ -107,11 +110,11 @@ TEST_F(NameOptionsTest, ReadingsLeaveTheNamesAndTheDrawsAsTheyAre)
             std::string name = plain[i];
             std::string surname = name.substr(0, name.size() - 4);
             std::string given;
-            AppendWordReading(given, name.data() + surname.size(), 4);
+            AppendGivenNameReading(given, name.data() + surname.size(), 4);
             std::string expected =
                 name + "\t" + SurnameWord(surname.data(), static_cast<uint32_t>(surname.size())) + " " + given;
             EXPECT_EQ(read[i], expected);
-            EXPECT_LE(read[i].size() + 2, LongestNameLine("", false, isMale, true));
+            EXPECT_LE(read[i].size() + 2, LongestNameLine({.isMale = isMale, .options = withReading}));
         }
     }
 }
@@ -125,28 +128,28 @@ TEST_F(NameOptionsTest, WithBothOffTheListIsNotReadAndTheBatchIsUnchanged)
     std::string expected;
     {
         FixedDrawSource source(sequence);
-        expected = GenerateNames(500, "", true).names.c_str();
+        expected = GenerateNames(500).names.c_str();
     }
     FixedDrawSource source(sequence);
-    NameBatch batch = GenerateNames(500, "", true, NameOptions{}, expected.c_str());
+    NameBatch batch = GenerateNames(500, {}, expected.c_str());
     EXPECT_TRUE(batch.names.c_str() == expected);
     EXPECT_EQ(batch.afterNotice.get(), nullptr);
 }
 
 TEST_F(NameOptionsTest, TheLongestLineCountsTheLongestPartsAndTheLineBreak)
 {
-    EXPECT_EQ(LongestNameLine("", false, true, false), 4u + 2 + 2 + 2);
-    EXPECT_EQ(LongestNameLine(Gbk(u8"李").c_str(), true, false, false), 2u + 2 + 2 + 2);
-    EXPECT_EQ(LongestNameLine("Smith", true, true, false), 5u + 2 + 2 + 2);
+    EXPECT_EQ(LongestNameLine({}), 4u + 2 + 2 + 2);
+    EXPECT_EQ(LongestNameLine({.isMale = false, .surname = Gbk(u8"李")}), 2u + 2 + 2 + 2);
+    EXPECT_EQ(LongestNameLine({.surname = "Smith"}), 5u + 2 + 2 + 2);
     // 李 lǐ (3 bytes), a tab, a space, two syllables of up to 7 bytes and an apostrophe.
-    EXPECT_EQ(LongestNameLine(Gbk(u8"李").c_str(), true, true, true), 8u + 1 + 3 + 1 + 2 * 7 + 1);
+    EXPECT_EQ(LongestNameLine({.surname = Gbk(u8"李"), .options = withReading}), 8u + 1 + 3 + 1 + 2 * 7 + 1);
 }
 
 TEST(LongestNameLine, WithTheTablesEmptyCountsTheLineBreakAndAGivenSurname)
 {
     CreateEmptyNameTables();
-    EXPECT_EQ(LongestNameLine("", false, true, false), 2u);
-    EXPECT_EQ(LongestNameLine("Li", true, false, false), 4u);
+    EXPECT_EQ(LongestNameLine({}), 2u);
+    EXPECT_EQ(LongestNameLine({.isMale = false, .surname = "Li"}), 4u);
     ReleaseNameTables();
 }
 
@@ -158,10 +161,10 @@ TEST_F(NameOptionsTest, NoNameIsMadeThatTheListHolds)
     for (const NameOptions& options : {noRepeats, both}) {
         SCOPED_TRACE(options.withReading ? "with readings" : "names only");
         std::string list = Gbk(u8"姓名列表如下：\r\n") + typed[0] + "\r\n" + typed[1] + "\tsomething\r\n" + typed[2];
-        NameBatch first = GenerateNames(5000, "", true, options, list.c_str());
+        NameBatch first = GenerateNames(5000, {.options = options}, list.c_str());
         list += "\r\n";
         list += first.names.c_str();
-        NameBatch second = GenerateNames(5000, "", true, options, list.c_str());
+        NameBatch second = GenerateNames(5000, {.options = options}, list.c_str());
         EXPECT_EQ(first.afterNotice.get(), nullptr);
         EXPECT_EQ(second.afterNotice.get(), nullptr);
         std::set<std::string> seen(typed.begin(), typed.end());
@@ -188,7 +191,7 @@ TEST_F(NameOptionsTest, ATypedSurnameRunsOutAfterEveryNameOnce)
         SCOPED_TRACE(c.isMale ? "male" : "female");
         size_t all = c.distinct * c.distinct;
         std::string list = Gbk(u8"姓名列表如下：\r\n");
-        NameBatch batch = GenerateNames(30000, Gbk(u8"张").c_str(), c.isMale, noRepeats, list.c_str());
+        NameBatch batch = GenerateNames(30000, {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
         std::vector<std::string> lines = Lines(batch.names.c_str());
         EXPECT_EQ(lines.size(), all);
         std::set<std::string> names(lines.begin(), lines.end());
@@ -199,7 +202,7 @@ TEST_F(NameOptionsTest, ATypedSurnameRunsOutAfterEveryNameOnce)
                   Gbk(u8"不重复的新姓名只剩 ") + std::to_string(all) + Gbk(u8" 个，已经全部生成啦。"));
 
         list += batch.names.c_str();
-        NameBatch again = GenerateNames(1, Gbk(u8"张").c_str(), c.isMale, noRepeats, list.c_str());
+        NameBatch again = GenerateNames(1, {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
         EXPECT_EQ(again.notice, nullptr);
         EXPECT_EQ(again.names.length(), 0);
         EXPECT_EQ(again.afterNotice.c_str(), Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。"));
@@ -210,7 +213,7 @@ TEST_F(NameOptionsTest, NamesTypedIntoTheListAreLeftOutUntilTheEnd)
 {
     // Two of the 22,801, one with a reading after it; one of another surname, which does not count.
     std::string list = Gbk(u8"姓名列表如下：\r\n李伟强\r\n李伟安\tlǐ wěi'ān\r\n王伟强\r\n");
-    NameBatch batch = GenerateNames(22801, Gbk(u8"李").c_str(), true, both, list.c_str());
+    NameBatch batch = GenerateNames(22801, {.surname = Gbk(u8"李"), .options = both}, list.c_str());
     std::vector<std::string> lines = Lines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 22799u);
     std::set<std::string> names;
@@ -243,7 +246,7 @@ TEST_F(NameOptionsTest, ATypedNameIsTheNameWithoutTheBlanksAroundIt)
         SCOPED_TRACE(c.name);
         const std::string surname = Gbk(c.surname);
         const std::string list = Gbk(u8"姓名列表如下：\r\n") + Gbk(c.line) + "\r\n";
-        NameBatch batch = GenerateNames(22801, surname.c_str(), true, noRepeats, list.c_str());
+        NameBatch batch = GenerateNames(22801, {.surname = surname, .options = noRepeats}, list.c_str());
         const std::vector<std::string> lines = Lines(batch.names.c_str());
         EXPECT_EQ(lines.size(), 22800u);
         EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).count(Gbk(c.taken)), 0u);
@@ -255,7 +258,7 @@ TEST_F(NameOptionsTest, ATypedNameIsTheNameWithoutTheBlanksAroundIt)
 TEST_F(NameOptionsTest, AStuckDrawStillEndsWithNewNames)
 {
     FixedDrawSource source(0x12345678);
-    NameBatch batch = GenerateNames(300, "", false, noRepeats, nullptr);
+    NameBatch batch = GenerateNames(300, {.isMale = false, .options = noRepeats}, nullptr);
     std::vector<std::string> lines = Lines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 300u);
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 300u);
@@ -266,8 +269,8 @@ TEST_F(NameOptionsTest, AStuckDrawStillEndsWithNewNames)
 TEST_F(NameOptionsTest, TheLastNamesComeInADrawnOrder)
 {
     std::string list = Gbk(u8"姓名列表如下：\r\n");
-    NameBatch first = GenerateNames(30000, Gbk(u8"周").c_str(), true, noRepeats, list.c_str());
-    NameBatch second = GenerateNames(30000, Gbk(u8"周").c_str(), true, noRepeats, list.c_str());
+    NameBatch first = GenerateNames(30000, {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
+    NameBatch second = GenerateNames(30000, {.surname = Gbk(u8"周"), .options = noRepeats}, list.c_str());
     EXPECT_EQ(first.names.length(), second.names.length());
     EXPECT_NE(std::string(first.names.c_str()), std::string(second.names.c_str()));
 }

@@ -1,6 +1,8 @@
 // RegistryKey on the real registry, under a key of the test's own that it removes again.
 #include <windows.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -150,6 +152,24 @@ TEST_F(RegistryKeyTest, AStoredStringThatIsNotValidUtf16OrNotGbkCountsAsMissing)
     }
     EXPECT_EQ(key.ReadString("WithoutNul"), Gbk(u8"欧阳")) << "read up to its size";
     EXPECT_FALSE(RegistryKey::OpenForReading(HKEY_CURRENT_USER, "Software\\ToviraNoSuchKey").ReadString("Text"));
+}
+
+TEST_F(RegistryKeyTest, BinaryValuesReadBackByteForByteAndOnlyAsBinary)
+{
+    const std::string bytes("\x2C\0\0\0\xFF\x01", 6);
+    {
+        RegistryKey key = RegistryKey::CreateForWriting(HKEY_CURRENT_USER, TestKey);
+        EXPECT_TRUE(key.WriteBinary("Bytes", bytes.data(), static_cast<uint32_t>(bytes.size())));
+        EXPECT_TRUE(key.WriteBinary("Empty", nullptr, 0));
+        EXPECT_TRUE(key.WriteDword("Dword", 1));
+    }
+    RegistryKey key = RegistryKey::OpenForReading(HKEY_CURRENT_USER, TestKey);
+    EXPECT_EQ(key.ReadBinary("Bytes"), bytes);
+    EXPECT_EQ(key.ReadBinary("Empty"), std::string());
+    EXPECT_FALSE(key.ReadBinary("Dword").has_value());
+    EXPECT_FALSE(key.ReadBinary("Missing").has_value());
+    EXPECT_FALSE(key.WriteBinary("Bytes", "x", 1)) << "opened for reading only";
+    EXPECT_FALSE(RegistryKey::OpenForReading(HKEY_CURRENT_USER, "Software\\ToviraNoSuchKey").ReadBinary("Bytes"));
 }
 
 TEST_F(RegistryKeyTest, AMovedKeyIsClosedOnce)

@@ -1,0 +1,16 @@
+// The recipe from the form's controls and the settings in force.
+#include "app/batch_recipe.h"
+
+#include "app/form_objects.h"
+#include "app/name_choices_item.h"
+#include "app/name_options.h"
+
+NameRecipe RecipeOfForm(const char* surname)
+{
+    NameRecipe recipe;
+    recipe.isMale = MaleRadio->Checked();
+    recipe.surname = surname;
+    recipe.choices = CurrentNameChoices();
+    recipe.options = CurrentNameOptions();
+    return recipe;
+}

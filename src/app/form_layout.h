@@ -1,0 +1,21 @@
+// The main form's layout as data: each control's place at the window's smallest size, 300 x 405,
+// and the edges of the window it follows as the window grows.
+#pragma once
+
+#include <cstdint>
+
+#include "gui/control_object.h"
+
+inline constexpr int32_t SmallestFormWidth = 300;
+inline constexpr int32_t SmallestFormHeight = 405;
+
+// Once the controls exist: records where each stands now as its place at 300 x 405, sets that as
+// the window's minimum, and lays the form out again on every WM_SIZE of the main window.
+void StartFormLayout();
+
+// Puts every control where the main window's size puts it.
+void ApplyFormLayout();
+
+// For a control made after StartFormLayout (the browser panel) at its place at 300 x 405: records
+// that place and puts the control where the window's size puts it now.
+void JoinFormLayout(const ControlObject& control);

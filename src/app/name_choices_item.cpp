@@ -1,0 +1,48 @@
+// The choices item of the window menu: the dialog it opens, and the choices it keeps and stores.
+#include "app/name_choices_item.h"
+
+#include "app/batch_recipe.h"
+#include "app/form_objects.h"
+#include "app/name_choices_dialog.h"
+#include "app/name_choices_store.h"
+#include "gui/system_menu.h"
+#include "gui/window_handle.h"
+#include "namegen/name_batch.h"
+
+namespace {
+
+NameChoices current;
+
+// A choice that cannot be stored still holds for this run.
+void OpenNameChoices()
+{
+    std::optional<NameChoices> chosen =
+        AskNameChoices(AsWindow(MainWindow->Handle()), current, &ChoicesLeaveNoCharacter);
+    if (!chosen) return;
+    current = *chosen;
+    StoreNameChoices(current);
+}
+
+}  // namespace
+
+bool ChoicesLeaveNoCharacter(const NameChoices& choices)
+{
+    // The generator's own answer, for the source in force and either gender: the choices hold
+    // for both.
+    NameRecipe recipe = RecipeOfForm("");
+    recipe.choices = choices;
+    recipe.options = {};  // the list plays no part
+    for (bool isMale : {true, false}) {
+        recipe.isMale = isMale;
+        if (NameBatchMaker(recipe, nullptr).nothingForAPlace()) return true;
+    }
+    return false;
+}
+
+void AddNameChoicesItem(HWND window)
+{
+    current = ReadStoredNameChoices();
+    AddSystemMenuItem(window, NameChoicesCommand, "起名设置(&O)…", &OpenNameChoices);
+}
+
+NameChoices CurrentNameChoices() { return current; }

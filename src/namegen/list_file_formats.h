@@ -1,0 +1,27 @@
+// The bytes of a saved name list, from the list's text as the window shows it (UTF-16, CRLF
+// line ends): UTF-8 with a byte-order mark, GBK, and CSV for spreadsheets. No file is touched.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The list's first line as the program writes it, without its line end.
+extern const wchar_t NameListHeading[];  // "姓名列表如下："
+
+// EF BB BF, then the text in UTF-8 exactly as it stands. A lone surrogate (not a character)
+// becomes U+FFFD.
+std::string Utf8FileBytes(std::wstring_view list);
+
+// The text in code page 936, with no mark; std::nullopt when a character has no GBK form, and
+// *firstUnmapped (if given) its UTF-16 index: such a list is refused, never written with a '?'.
+std::optional<std::string> GbkFileBytes(std::wstring_view list, size_t* firstUnmapped = nullptr);
+
+// UTF-8 with a mark; a header row of the columns the lines have (姓名, then 拼音 and 出处 when
+// some line has a reading or a source) in place of the list's heading line, then one row a
+// line, each field quoted as RFC 4180 requires, rows ended by CRLF. A line of the shape the
+// program writes — name, then a reading and a source (《...》 verse) after tabs — fills the
+// columns; any other line (one the user typed) is one field, as it stands. Empty lines make
+// no row.
+std::string CsvFileBytes(std::wstring_view list);

@@ -1,0 +1,18 @@
+// Traditional forms of names and of verses. Every text is GBK, in and out; what is not a GBK
+// Hanzi (ASCII, a broken byte) is copied as it is.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A surname in traditional characters: the reviewed form when the surname has one (范 stays 范,
+// not 範), else the general conversion, phrases included (万俟 stays 万俟, 澹台 becomes 澹臺).
+std::string TraditionalSurname(std::string_view surname);
+
+// A given name in traditional characters, character by character: the reviewed name form where
+// the general one is wrong for a name (里 stays 里 as in 万里), else the general form (发 發).
+std::string TraditionalGivenName(std::string_view given);
+
+// Any text in traditional characters by the general conversion: at each place the longest phrase
+// that starts there (头发 頭髮, 发展 發展), else the character's own form.
+std::string TraditionalVerse(std::string_view text);

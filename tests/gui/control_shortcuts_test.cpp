@@ -1,0 +1,139 @@
+// Ctrl+letter shortcuts of the main window wherever its focus is, and the minimum size its
+// procedure answers; on real framework windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "framework_fixture.h"
+#include "gui/control_shortcuts.h"
+#include "gui/edit_box.h"
+#include "gui/message_loop.h"
+#include "gui/minimum_window_size.h"
+#include "gui/push_button.h"
+#include "gui/window.h"
+#include "gui/window_handle.h"
+
+namespace {
+
+int runs;
+void CountRun() { ++runs; }
+
+class ControlShortcutsTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        runs = 0;
+        GetKeyboardState(saved_);
+        main_ = AsWindow(window_->Create({.width = 400, .height = 300, .show = 0}));
+        ASSERT_NE(main_, nullptr);
+        edit_->Create(HandleValue(main_), {}, 5, 5, 100, 100, EditMultiLine);
+        button_->Create(HandleValue(main_), "button", 120, 5, 60, 24);
+        SetControlShortcut('S', &CountRun);
+    }
+    void TearDown() override
+    {
+        SetKeyboardState(saved_);
+        FrameworkTest::TearDown();
+    }
+
+    // The thread's key state as GetKeyState reads it: these keys down, the rest up.
+    void Hold(std::initializer_list<int> keys)
+    {
+        BYTE state[256] = {};
+        for (int key : keys) state[key] = 0x80;
+        SetKeyboardState(state);
+    }
+
+    BYTE saved_[256] = {};
+    TestObject<Window> window_;
+    TestObject<EditBox> edit_;
+    TestObject<PushButton> button_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(ControlShortcutsTest, CtrlAndTheKeyRunTheHandlerOncePerPressAnywhereInTheMainWindow)
+{
+    HWND other = CreatePlainWindow();
+    struct Case {
+        const char* what;
+        HWND target;
+        std::initializer_list<int> held;
+        WPARAM key;
+        LPARAM lParam;
+        bool handled;
+        int runs;
+    };
+    const Case cases[] = {
+        {"in the list", AsWindow(edit_->handle), {VK_CONTROL}, 'S', 1, true, 1},
+        {"on a button", AsWindow(button_->handle), {VK_CONTROL}, 'S', 1, true, 1},
+        {"on the window itself", main_, {VK_CONTROL}, 'S', 1, true, 1},
+        {"a key held down repeats", AsWindow(edit_->handle), {VK_CONTROL}, 'S', 1 | (1 << 30), true, 0},
+        {"without Ctrl", AsWindow(edit_->handle), {}, 'S', 1, false, 0},
+        {"with Shift too", AsWindow(edit_->handle), {VK_CONTROL, VK_SHIFT}, 'S', 1, false, 0},
+        {"with Alt too", AsWindow(edit_->handle), {VK_CONTROL, VK_MENU}, 'S', 1, false, 0},
+        {"another letter", AsWindow(edit_->handle), {VK_CONTROL}, 'D', 1, false, 0},
+        {"another top-level window", other, {VK_CONTROL}, 'S', 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runs = 0;
+        Hold(c.held);
+        MSG message{c.target, WM_KEYDOWN, c.key, c.lParam, 0, {}};
+        EXPECT_EQ(RunControlShortcut(message), c.handled);
+        EXPECT_EQ(runs, c.runs);
+        MSG up{c.target, WM_KEYUP, c.key, c.lParam, 0, {}};
+        EXPECT_FALSE(RunControlShortcut(up));
+    }
+    DestroyWindow(other);
+}
+
+// Through the real loop: the shortcut runs, and the key never reaches the box.
+TEST_F(ControlShortcutsTest, TheMessageLoopRunsTheShortcutInsteadOfDispatchingTheKey)
+{
+    HWND box = AsWindow(edit_->handle);
+    SetWindowTextA(box, "text");
+    Hold({VK_CONTROL});
+    PostMessageA(box, WM_KEYDOWN, 'S', 1);
+    PostMessageA(box, WM_CHAR, 'x', 1);  // a key that does reach it, to show the box is listening
+    PostQuitMessage(0);
+    RunMessageLoop();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(WindowTextOf(box), "xtext");
+}
+
+TEST_F(ControlShortcutsTest, ARemovedShortcutIsAnOrdinaryKeyAgain)
+{
+    SetControlShortcut('S', nullptr);
+    Hold({VK_CONTROL});
+    MSG message{AsWindow(edit_->handle), WM_KEYDOWN, 'S', 1, 0, {}};
+    EXPECT_FALSE(RunControlShortcut(message));
+    EXPECT_EQ(runs, 0);
+}
+
+// The system sends WM_GETMINMAXINFO before sizing: both the answer itself and a sizing below it.
+TEST_F(ControlShortcutsTest, TheMinimumSizeHoldsForSizingByProgramAndIsAnsweredOnlyForItsWindow)
+{
+    SetMinimumWindowSize(main_, 300, 250);
+    MINMAXINFO limits{};
+    limits.ptMinTrackSize = {1, 1};
+    SendMessageA(main_, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, 300);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 250);
+    SetWindowPos(main_, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r = WindowRectOf(main_);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 250);
+    SetWindowPos(main_, nullptr, 0, 0, 500, 400, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    r = WindowRectOf(main_);
+    EXPECT_EQ(r.right - r.left, 500);
+    EXPECT_EQ(r.bottom - r.top, 400);
+
+    TestObject<Window> second;
+    HWND other = AsWindow(second->Create({.width = 200, .height = 150, .show = 0}));
+    SetWindowPos(other, nullptr, 0, 0, 120, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    r = WindowRectOf(other);
+    EXPECT_EQ(r.right - r.left, 120) << "another window keeps the system's minimum";
+}
+
+}  // namespace
