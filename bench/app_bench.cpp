@@ -120,6 +120,9 @@ void MeasureStartUp()
     const std::string bare = Directory() + "bare_window.exe";
     std::vector<double> programTimes, panelTimes, bareTimes;
     for (int round = 0; round < 5; ++round) {
+        // As on its first run, at the bare window's size: no placement of an earlier run (the
+        // tests' or the last round's) makes it start larger or elsewhere.
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Tovira", L"WindowPlacement");
         // The eleven controls of the form; the browser panel, the twelfth, comes after them.
         const StartUp times = StartUpSeconds(program, "MyWindow", 11, 12);
         programTimes.push_back(times.shown);
