@@ -192,7 +192,6 @@ int main()
     for (const auto& book : books) {
         Make(1000, {.source = book.source});  // the book's names built on first use, not timed
         for (const Size& size : sizes) {
-            if (size.count < 10000) continue;
             const std::vector<double> best = BestSecondsByTurns(
                 size.runs, {[&] { Generate(size.count); }, [&] { Make(size.count, {.source = book.source}); },
                             [&] { Make(size.count, {.source = book.source, .options = reading}); },

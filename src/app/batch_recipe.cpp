@@ -4,10 +4,12 @@
 #include "app/form_objects.h"
 #include "app/name_choices_item.h"
 #include "app/name_options.h"
+#include "app/name_source_menu.h"
 
 NameRecipe RecipeOfForm(const char* surname)
 {
     NameRecipe recipe;
+    recipe.source = CurrentNameSource();
     recipe.isMale = MaleRadio->Checked();
     recipe.surname = surname;
     recipe.choices = CurrentNameChoices();

@@ -87,15 +87,15 @@ void OnMainWindowResized()
 
 void StartFormLayout()
 {
-    const SIZE growth = Growth();
-    const SIZE back = {-growth.cx, -growth.cy};
     for (Placement& placement : placements) {
         HWND control = AsWindow(placement.object()->Handle());
         placement.recorded = control != nullptr;
-        if (placement.recorded) placement.atSmallest = Follow(RectangleIn(Main(), control), placement.anchors, back);
+        if (placement.recorded) placement.atSmallest = RectangleIn(Main(), control);
     }
     SetMinimumWindowSize(Main(), SmallestFormWidth, SmallestFormHeight);
     MainWindow->OnResized(&OnMainWindowResized);
+    // A window that starts larger (its stored size) has its controls at their smallest places so far.
+    OnMainWindowResized();
 }
 
 void ApplyFormLayout()

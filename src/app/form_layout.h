@@ -9,8 +9,9 @@
 inline constexpr int32_t SmallestFormWidth = 300;
 inline constexpr int32_t SmallestFormHeight = 405;
 
-// Once the controls exist: records where each stands now as its place at 300 x 405, sets that as
-// the window's minimum, and lays the form out again on every WM_SIZE of the main window.
+// Once the controls exist, created at their places at 300 x 405 whatever the window's size: records
+// those places, sets 300 x 405 as the window's minimum, lays the form out for the window's size
+// now and again on every WM_SIZE of the main window.
 void StartFormLayout();
 
 // Puts every control where the main window's size puts it.

@@ -10,6 +10,7 @@
 #include "app/main_form_bindings.h"
 #include "app/name_choices_item.h"
 #include "app/name_options.h"
+#include "app/name_source_menu.h"
 #include "app/page_address.h"
 #include "app/program_lifecycle.h"
 #include "app/save_list.h"
@@ -31,24 +32,29 @@ const char MainWindowCaption[] = "Tovira --  专业起名工具";
 
 namespace {
 
-// The readings' column starts after it.
+// The readings' column starts after the first, a book's citation after the second.
 const char LongestUsualName[] = "欧阳伟强";
+const char LongestUsualReading[] = "ōuyáng wěiqiáng";
 
-// Readings after a tab stand in one column after the longest usual name and a blank. Tab stops
-// are in dialog template units: a quarter of the font's average character width as a dialog
-// computes it (the width of the 52 Latin letters over 26, halved and rounded).
-void SetReadingTabStop(HWND list)
+// What follows a name's tab stands in one column after the longest usual name and a blank;
+// with readings, the citation after the next tab stands in one column after the longest usual
+// reading and a blank. Tab stops are in dialog template units: a quarter of the font's average
+// character width as a dialog computes it (the width of the 52 Latin letters over 26, halved
+// and rounded).
+void SetListTabStops(HWND list)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     HDC dc = GetDC(list);
     HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
     const SIZE name = TextExtent(dc, LongestUsualName);
+    const SIZE reading = TextExtent(dc, LongestUsualReading);
     const SIZE alphabet = TextExtent(dc, letters);
     SelectObject(dc, previous);
     ReleaseDC(list, dc);
     int32_t unitWidth = std::max<int32_t>((alphabet.cx / 26 + 1) / 2, 1);
-    auto stop = static_cast<UINT>(((name.cx + unitWidth) * 4 + unitWidth - 1) / unitWidth);
-    SendMessageW(list, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+    auto units = [&](int32_t pixels) { return static_cast<UINT>((pixels * 4 + unitWidth - 1) / unitWidth); };
+    const UINT stops[] = {units(name.cx + unitWidth), units(name.cx + unitWidth + reading.cx + unitWidth)};
+    SendMessageW(list, EM_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
 }
 
 }  // namespace
@@ -72,6 +78,7 @@ bool CreateMainForm()
     window.width = 300;
     window.height = 405;
     window.onCreated = &OnMainWindowCreated;
+    PlaceAsStored(window);
     // Shown once its controls are there: they are made without a paint each, and the window
     // appears whole. OnMainWindowCreated runs inside this call, before any control exists.
     window.show = 0;
@@ -81,7 +88,7 @@ bool CreateMainForm()
     SurnameLabel->Create(MainWindow->Handle(), "你的姓氏：", 225, 8, 60, 20);
     SurnameBox->Create(MainWindow->Handle(), {}, 225, 30, 60, 24);
     NameListBox->Text(NameListHeader);
-    SetReadingTabStop(AsWindow(NameListBox->Handle()));
+    SetListTabStops(AsWindow(NameListBox->Handle()));
 
     // Between the two labels, with no group mark: one group, the system clears the other.
     MaleRadio->Create(MainWindow->Handle(), "男性姓名", 225, 65, 60, 24);
@@ -117,6 +124,7 @@ bool CreateMainForm()
     CopyButton->OnClick(&CopyBinding);
     ExitButton->OnClick(&ExitProgram);
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
+    AddNameSourceMenu(AsWindow(MainWindow->Handle()));
     AddNameChoicesItem(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();

@@ -3,6 +3,7 @@
 
 #include <shlobj.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -23,7 +24,9 @@ namespace {
 constexpr wchar_t FileTypes[] = L"文本文件 UTF-8 (*.txt)\0*.txt\0"
                                 L"文本文件 GBK (*.txt)\0*.txt\0"
                                 L"CSV (*.csv)\0*.csv\0";
-constexpr wchar_t DefaultFileName[] = L"姓名列表.txt";
+// Without an extension: the dialog gives the name the extension of the type chosen in it
+// (lpstrDefExt), so that a CSV kept under the name offered is 姓名列表.csv.
+constexpr wchar_t DefaultFileName[] = L"姓名列表";
 
 std::wstring lastFolder;
 DWORD lastType = static_cast<DWORD>(SavedFormat::Utf8);
@@ -112,8 +115,9 @@ void AddSaveListCommand(HWND window)
 void SaveNameList()
 {
     HWND main = AsWindow(MainWindow->Handle());
-    wchar_t file[32768] = {};
-    std::wstring(DefaultFileName).copy(file, std::size(DefaultFileName));
+    // Room for the longest path a Unicode call takes, the default name in it.
+    std::wstring file(32768, L'\0');
+    file.replace(0, std::size(DefaultFileName) - 1, DefaultFileName);
     const std::wstring folder = lastFolder.empty() ? DocumentsFolder() : lastFolder;
 
     OPENFILENAMEW dialog{};
@@ -121,8 +125,8 @@ void SaveNameList()
     dialog.hwndOwner = main;
     dialog.lpstrFilter = FileTypes;
     dialog.nFilterIndex = lastType;
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = static_cast<DWORD>(std::size(file));
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrDefExt = L"txt";
     // Explorer style; ask before replacing a file; no read-only file or folder comes back; the
@@ -132,14 +136,20 @@ void SaveNameList()
     // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
     if (!ShowSaveDialog(&dialog)) return;
 
-    const std::wstring path = file;
+    const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);
     if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= 3) lastType = dialog.nFilterIndex;
-    const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
-    const std::optional<std::string> bytes = BytesFor(static_cast<SavedFormat>(lastType), list);
-    if (!bytes) return;
-    if (const DWORD error = ReplaceFileContents(path, *bytes))
-        ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error), MB_ICONWARNING);
+    DWORD error = ERROR_SUCCESS;
+    // A long list needs its text and the file's bytes at once, beside the list box's own copy.
+    try {
+        const std::wstring list = WindowWideText(AsWindow(NameListBox->Handle()));
+        const std::optional<std::string> bytes = BytesFor(static_cast<SavedFormat>(lastType), list);
+        if (!bytes) return;
+        error = ReplaceFileContents(path, *bytes);
+    } catch (const std::bad_alloc&) {
+        error = ERROR_NOT_ENOUGH_MEMORY;
+    }
+    if (error) ShowWideNotice(L"姓名列表没有保存到“" + path + L"”：\r\n" + SystemReason(error), MB_ICONWARNING);
 }
 
 void ForgetLastSave()

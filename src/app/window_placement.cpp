@@ -55,6 +55,17 @@ std::optional<WINDOWPLACEMENT> UsableStoredPlacement()
     return placement;
 }
 
+void PlaceAsStored(WindowCreateArguments& window)
+{
+    const std::optional<WINDOWPLACEMENT> placement = UsableStoredPlacement();
+    if (!placement) return;
+    const RECT r = InScreenCoordinates(placement->rcNormalPosition);
+    window.left = r.left;
+    window.top = r.top;
+    window.width = r.right - r.left;
+    window.height = r.bottom - r.top;
+}
+
 void RestoreWindowPlacement(HWND window)
 {
     if (std::optional<WINDOWPLACEMENT> placement = UsableStoredPlacement()) SetWindowPlacement(window, &*placement);

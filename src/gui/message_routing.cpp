@@ -140,6 +140,7 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // Key-up has a field of its own (attached with OnKeyUp): a handler runs once a keystroke.
         return RunByHandle(window, &RegistryEntry::keyUp);
     case WM_COMMAND:
+        if (lParam == 0 && HIWORD(wParam) == 0 && RunSystemSubmenuCommand(window, LOWORD(wParam))) return Handled;
         return RouteCommand(wParam, lParam);
     case WM_SYSCOMMAND:
         return RunSystemMenuCommand(window, wParam) ? Handled : NeedsDefault;

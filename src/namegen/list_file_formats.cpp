@@ -33,6 +33,14 @@ void AppendUtf8(std::string& out, char32_t code)
     }
 }
 
+// The bytes AppendUtf8 writes for text, so that the output is had once.
+size_t Utf8Length(std::wstring_view text)
+{
+    size_t length = 0;
+    for (wchar_t unit : text) length += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;  // a pair: 3 + 3 >= 4
+    return length;
+}
+
 void AppendUtf8(std::string& out, std::wstring_view text)
 {
     for (size_t at = 0; at < text.size(); ++at) {
@@ -75,10 +83,17 @@ bool IsSource(std::wstring_view field) { return field.starts_with(L'《'); }
 // reading TAB 《source》verse, no field empty. Anything else is the user's, one field whole.
 LineFields FieldsOf(std::wstring_view line)
 {
-    const std::vector<std::wstring_view> fields = Split(line, L"\t");
-    for (std::wstring_view field : fields)
-        if (field.empty()) return {line};
-    switch (fields.size()) {
+    std::wstring_view fields[3];
+    size_t count = 0;
+    for (size_t at = 0;;) {
+        if (count == 3) return {line};
+        const size_t tab = line.find(L'\t', at);
+        fields[count] = line.substr(at, tab == std::wstring_view::npos ? std::wstring_view::npos : tab - at);
+        if (fields[count++].empty()) return {line};
+        if (tab == std::wstring_view::npos) break;
+        at = tab + 1;
+    }
+    switch (count) {
     case 2:
         if (IsSource(fields[1])) return {fields[0], std::nullopt, fields[1]};
         return {fields[0], fields[1], std::nullopt};
@@ -109,6 +124,7 @@ void AppendCsvField(std::string& out, std::wstring_view field)
 std::string Utf8FileBytes(std::wstring_view list)
 {
     std::string bytes(Utf8Mark);
+    bytes.reserve(Utf8Mark.size() + Utf8Length(list));
     AppendUtf8(bytes, list);
     return bytes;
 }
@@ -120,24 +136,32 @@ std::optional<std::string> GbkFileBytes(std::wstring_view list, size_t* firstUnm
 
 std::string CsvFileBytes(std::wstring_view list)
 {
-    std::vector<std::wstring_view> lines = Split(list, L"\r\n");
-    if (!lines.empty() && lines.front() == NameListHeading) lines.erase(lines.begin());
-    std::vector<LineFields> rows;
+    // Two walks over the lines, none kept: a list at its limit holds ten million of them.
+    auto eachLine = [list](auto&& visit) {
+        bool first = true;
+        for (size_t at = 0; at <= list.size();) {
+            size_t end = list.find(L"\r\n", at);
+            if (end == std::wstring_view::npos) end = list.size();
+            const std::wstring_view line = list.substr(at, end - at);
+            if (!(first && line == NameListHeading) && !line.empty()) visit(FieldsOf(line));
+            first = false;
+            at = end + 2;
+        }
+    };
     bool withReading = false;
     bool withSource = false;
-    for (std::wstring_view line : lines) {
-        if (line.empty()) continue;
-        rows.push_back(FieldsOf(line));
-        withReading = withReading || rows.back().reading;
-        withSource = withSource || rows.back().source;
-    }
+    eachLine([&](const LineFields& row) {
+        withReading = withReading || row.reading;
+        withSource = withSource || row.source;
+    });
     // Every row has the header's number of fields.
     std::string bytes(Utf8Mark);
+    bytes.reserve(Utf8Length(list) + list.size() / 8);
     AppendUtf8(bytes, L"姓名");
     if (withReading) AppendUtf8(bytes, L",拼音");
     if (withSource) AppendUtf8(bytes, L",出处");
     bytes += "\r\n";
-    for (const LineFields& row : rows) {
+    eachLine([&](const LineFields& row) {
         AppendCsvField(bytes, row.name);
         if (withReading) {
             bytes.push_back(',');
@@ -148,6 +172,6 @@ std::string CsvFileBytes(std::wstring_view list)
             AppendCsvField(bytes, row.source.value_or(L""));
         }
         bytes += "\r\n";
-    }
+    });
     return bytes;
 }

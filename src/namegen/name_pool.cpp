@@ -17,14 +17,13 @@ std::vector<uint32_t>& BitStorage()
     return storage;
 }
 
-// Where the characters of text start, and its end.
-std::vector<uint32_t> CharacterBoundaries(std::string_view text)
+// Where the characters of text start, and its end, into boundaries.
+void FindCharacterBoundaries(std::string_view text, std::vector<uint32_t>& boundaries)
 {
-    std::vector<uint32_t> boundaries;
+    boundaries.clear();
     for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size()))
         boundaries.push_back(static_cast<uint32_t>(at));
     boundaries.push_back(static_cast<uint32_t>(text.size()));
-    return boundaries;
 }
 
 // A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
@@ -53,8 +52,10 @@ NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given)
 // spell the same name with a longer given name: 谷 + 梁伟 is 谷梁 + 伟. Only the first stays.
 void NamePool::TakeSameSpellings()
 {
+    std::vector<uint32_t> boundaries;
     for (const auto& [longer, longerId] : surnameIds_) {
-        for (uint32_t boundary : CharacterBoundaries(longer)) {
+        FindCharacterBoundaries(longer, boundaries);
+        for (uint32_t boundary : boundaries) {
             if (boundary == 0 || boundary == longer.size()) continue;
             auto shorter = surnameIds_.find(longer.substr(0, boundary));
             if (shorter == surnameIds_.end()) continue;
@@ -96,7 +97,8 @@ void NamePool::TakeLine(std::string_view line)
     // A person reads the name without the blanks around it (found by characters: the last two
     // bytes A1 A1 may be a trail byte and a lone byte). No name ends in a blank; one may begin
     // with it (a typed surname of a blank), so the line counts with its first blanks too.
-    const std::vector<uint32_t> boundaries = CharacterBoundaries(line);
+    std::vector<uint32_t>& boundaries = boundaries_;
+    FindCharacterBoundaries(line, boundaries);
     auto blankAt = [&](size_t i) {
         return IsBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
     };
@@ -111,9 +113,9 @@ void NamePool::TakeLine(std::string_view line)
 void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
-    for (uint32_t boundary : CharacterBoundaries(name)) {
-        if (boundary == 0 || boundary == name.size()) continue;
-        if (boundary > longestSurname_) break;
+    for (size_t boundary = NextGbkCharacter(name.data(), 0, name.size());
+         boundary < name.size() && boundary <= longestSurname_;
+         boundary = NextGbkCharacter(name.data(), boundary, name.size())) {
         auto surname = surnameIds_.find(name.substr(0, boundary));
         if (surname == surnameIds_.end()) continue;
         givenSpace_.ForEachIndexOf(name.substr(boundary),

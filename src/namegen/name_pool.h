@@ -55,6 +55,7 @@ private:
     uint32_t remaining_;
     std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
     std::unordered_map<std::string_view, uint32_t> surnameIds_;
+    std::vector<uint32_t> boundaries_;  // scratch: where the characters of a line start, and its end
     uint32_t longestSurname_ = 0;
     uint32_t longestGiven_ = 0;
 };

@@ -142,8 +142,9 @@ TEST_F(NameChoicesDialog, TheItemFollowsTheOptionsAndOpensAModalDialogWithThePro
 {
     HMENU menu = GetSystemMenu(Main(), FALSE);
     const int count = GetMenuItemCount(menu);
-    // Below the two options, before the save command.
-    EXPECT_EQ(GetMenuItemID(menu, count - 3), UniqueNamesCommand);
+    // Below the two options and the source submenu, before the save command.
+    EXPECT_EQ(GetMenuItemID(menu, count - 4), UniqueNamesCommand);
+    EXPECT_NE(GetSubMenu(menu, count - 3), nullptr);
     EXPECT_EQ(GetMenuItemID(menu, count - 2), NameChoicesCommand);
     wchar_t item[64] = {};
     GetMenuStringW(menu, NameChoicesCommand, item, 64, MF_BYCOMMAND);

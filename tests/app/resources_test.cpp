@@ -127,6 +127,8 @@ TEST_F(ProgramImage, ThePanelsPageIsShippedAndNeedsNoNetwork)
     EXPECT_NE(page.find(reinterpret_cast<const char*>(u8"专业起名工具")), std::string::npos);
     // Where the two name options are.
     EXPECT_NE(page.find(reinterpret_cast<const char*>(u8"“显示拼音”“名单不重复”在窗口菜单里")), std::string::npos);
+    // And the source of the names.
+    EXPECT_NE(page.find(reinterpret_cast<const char*>(u8"窗口菜单里的“名字出处”")), std::string::npos);
     EXPECT_NE(page.find("charset=\"utf-8\""), std::string::npos);
     for (const char* remote : {"http:", "https:", "//"}) {
         SCOPED_TRACE(remote);

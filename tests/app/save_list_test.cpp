@@ -16,6 +16,7 @@
 #include "namegen/list_file_formats.h"
 #include "gui/control_shortcuts.h"
 #include "runtime/system_seam.h"
+#include "support/address_space_hog.h"
 #include "support/gbk.h"
 #include "support/holder_process.h"
 #include "support/scratch_folder.h"
@@ -141,7 +142,7 @@ TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffers
                                              L"CSV (*.csv)", L"*.csv"};
     EXPECT_EQ(seen.filter, types);
     EXPECT_EQ(seen.filterIndex, 1u) << "UTF-8 first";
-    EXPECT_EQ(seen.file, L"姓名列表.txt");
+    EXPECT_EQ(seen.file, L"姓名列表") << "the dialog adds the chosen type's extension";
     EXPECT_GE(seen.maxFile, static_cast<DWORD>(MAX_PATH));
     EXPECT_EQ(seen.defaultExtension, L"txt");
     wchar_t documents[MAX_PATH] = {};
@@ -186,6 +187,7 @@ TEST_F(SaveListTest, TheNextSaveStartsInTheLastFolderWithTheLastType)
     SaveNameList();
     EXPECT_EQ(seen.initialFolder, folder_.path() + L"\\");
     EXPECT_EQ(seen.filterIndex, static_cast<DWORD>(SavedFormat::Csv));
+    EXPECT_EQ(seen.file, L"姓名列表");
 }
 
 // The notice names the file and gives the system's own words; the old file keeps its bytes.
@@ -226,6 +228,26 @@ TEST_F(SaveListTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole)
     }
     EXPECT_EQ(FileBytes(held), "old bytes");
     EXPECT_EQ(folder_.Names(), std::set<std::wstring>{L"打开着.txt"});
+}
+
+// A list whose text and bytes the process cannot hold at once is not saved, and the notice says so.
+TEST_F(SaveListTest, ASaveWithoutTheMemoryItNeedsSaysSoAndWritesNothing)
+{
+    std::wstring longList = L"姓名列表如下：\r\n";
+    for (int line = 0; line < 700000; ++line) longList += L"欧阳伟强\r\n";  // 4.2 million units
+    SetWindowTextW(Of(NameListBox), longList.c_str());
+    ASSERT_EQ(GetWindowTextLengthW(Of(NameListBox)), static_cast<int>(longList.size()));
+    Choose(folder_.In(L"名单.txt"), SavedFormat::Utf8);
+    {
+        AddressSpaceHog hog(4 << 20);
+        ASSERT_FALSE(AddressSpaceHog::CanReserve(4 << 20));
+        SaveNameList();
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, L"提示");
+    EXPECT_NE(boxes[0].text.find(SystemWords(ERROR_NOT_ENOUGH_MEMORY)), std::wstring::npos);
+    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_EQ(GetWindowTextLengthW(Of(NameListBox)), static_cast<int>(longList.size()));
 }
 
 // Never a '?' in place of a character: a list GBK cannot hold is not saved as GBK.

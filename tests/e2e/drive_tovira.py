@@ -30,6 +30,8 @@ SHOW_PINYIN, UNIQUE_NAMES, MF_CHECKED = 0x1000, 0x1010, 0x8
 PROGRESS = "正在添加姓名… "
 
 SAVE_COMMAND = 0x1020
+# The 名字出处 submenu's radio items: 常用字 first, each next source 0x10 further.
+SOURCE_COMMANDS = {"常用字": 0x1100, "诗经": 0x1110, "楚辞": 0x1120, "唐诗": 0x1130, "宋词": 0x1140}
 # The Save As dialog's file-name box (inside cmb13 or the older edt1) and its file-type box (cmb1).
 FILE_NAME_BOXES, FILE_TYPE_BOX = (0x47C, 0x480), 0x470
 UTF8, GBK, CSV = 1, 2, 3  # the file types in the dialog's order
@@ -567,6 +569,56 @@ def scenario_options_persist(session, tables):
     session.expect_ended("alt+F4")
 
 
+def marked_source(probe):
+    """The one source whose item bears the radio mark (GetMenuState finds a submenu's items too)."""
+    marked = [name for name, command in SOURCE_COMMANDS.items() if probe.checked(command)]
+    check(len(marked) == 1, f"the marked sources: {marked}")
+    return marked[0]
+
+
+def expect_book_lines(lines, book):
+    """Each line: a name, a tab, 《the book's source》 and a verse holding the given name's two
+    characters in their order."""
+    for line in lines:
+        name, tab, citation = line.partition("\t")
+        check(tab and citation.startswith("《" + book), f"{line!r} cites no line of the {book}")
+        verse = citation.partition("》")[2]
+        first, second = name[-2], name[-1]
+        at = verse.find(first)
+        check(first != second and at >= 0 and verse.find(second, at + 1) > at, f"{line!r}: not from its verse")
+
+
+def choose_source(user, key):
+    """Alt+Space, B for 名字出处, then the item's number."""
+    user.choose_from_window_menu(LIST, "b")
+    time.sleep(0.3)
+    user.key(key)
+
+
+def scenario_source_persist(session, tables):
+    user, probe = session.user, session.probe
+    check(marked_source(probe) == "常用字", "the common tables are the source at first")
+    choose_source(user, "2")
+    wait_for("诗经 marked", lambda: marked_source(probe) == "诗经")
+    user.click(GENERATE)
+    expect_book_lines(session.wait_for_names(20), "诗经")
+
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    check(marked_source(probe) == "诗经", "the mark is back on 诗经 after a restart")
+    user.click(GENERATE)
+    expect_book_lines(session.wait_for_names(20), "诗经")
+
+    choose_source(user, "1")
+    wait_for("常用字 marked", lambda: marked_source(probe) == "常用字")
+    user.click(GENERATE)
+    lines = session.wait_for_names(40)
+    check(all("\t" not in line for line in lines[20:]), "the common tables' names carry no citation")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 def scenario_list_in_view(session, tables):
     """Each new batch is seen from its first line (the header is line 0); clearing shows the header."""
     user, probe = session.user, session.probe
@@ -833,6 +885,17 @@ def scenario_save(session, tables):
         wait_for("the GBK file", lambda: open(utf8, "rb").read() == shown.encode("gbk"), timeout=5)
         check(sorted(os.listdir(folder)) == ["名单.csv", "名单.txt"], f"stray files: {os.listdir(folder)}")
 
+        # The name offered, in the last folder, as CSV: the dialog adds the type's extension.
+        user.key("ctrl+s")
+        dialog = wait_for("the Save As dialog", probe.dialog)
+        user.key("Tab")
+        wait_for("the file-type box focused", lambda: (probe.dialog() or {}).get("focus_id") == FILE_TYPE_BOX)
+        user.key("End", "Return")
+        offered = os.path.join(folder, "姓名列表.csv")
+        wait_for("姓名列表.csv in the last folder", lambda: os.path.exists(offered))
+        with open(offered, "rb") as f:
+            check(f.read() == expected_csv(shown), "the CSV under the name offered")
+
         # A folder no one may write to: the notice names the file, the folder stays empty.
         os.mkdir(locked)
         os.chmod(locked, 0o555)
@@ -1001,6 +1064,7 @@ SCENARIOS = {
     "generate": scenario_generate,
     "clear-and-copy": scenario_clear_and_copy,
     "options-persist": scenario_options_persist,
+    "source-persist": scenario_source_persist,
     "list-in-view": scenario_list_in_view,
     "long-batch": scenario_long_batch,
     "keyboard": scenario_keyboard,

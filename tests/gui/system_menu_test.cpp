@@ -109,6 +109,64 @@ TEST_F(SystemMenuTest, TheWindowProcedureRunsTheItemsHandler)
     EXPECT_EQ(firstRuns + secondRuns, 2);
 }
 
+int thirdRuns;
+void RunThird() { ++thirdRuns; }
+
+// A submenu of radio items after the check items: its title, its items in order, one radio mark
+// moved by command, and each item's handler run from WM_SYSCOMMAND (as Windows documents the
+// window menu's items) and from a menu's WM_COMMAND (as Wine 8 sends a submenu's items).
+TEST_F(SystemMenuTest, ARadioGroupIsASubmenuWithOneMark)
+{
+    thirdRuns = 0;
+    const RadioMenuItem items[] = {{0x1100, "常用字(&1)", &RunFirst}, {0x1110, "诗经(&2)", &RunSecond},
+                                   {0x1120, "楚辞(&3)", &RunThird}};
+    const int standard = GetMenuItemCount(GetSystemMenu(handle_, FALSE));
+    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, nullptr));
+    ASSERT_TRUE(AddSystemMenuRadioGroup(handle_, "名字出处(&B)", items, 0x1110));
+    HMENU menu = GetSystemMenu(handle_, FALSE);
+    ASSERT_EQ(GetMenuItemCount(menu), standard + 3);
+    HMENU submenu = GetSubMenu(menu, standard + 2);
+    ASSERT_NE(submenu, nullptr);
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, standard + 2, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"名字出处(&B)");
+    ASSERT_EQ(GetMenuItemCount(submenu), 3);
+    GetMenuStringW(submenu, 2, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"楚辞(&3)");
+    for (int at = 0; at < 3; ++at) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID;
+        ASSERT_TRUE(GetMenuItemInfoW(submenu, at, TRUE, &info));
+        EXPECT_EQ(info.wID, 0x1100u + 0x10 * at);
+        // CheckMenuRadioItem makes the marked item a radio item and clears the type of the others.
+        EXPECT_EQ((info.fType & MFT_RADIOCHECK) != 0, at == 1);
+        EXPECT_EQ((info.fState & MFS_CHECKED) != 0, at == 1);
+    }
+    EXPECT_EQ(SystemMenuRadioChoice(handle_, 0x1100), 0x1110u);
+    SetSystemMenuRadioChoice(handle_, 0x1120);
+    EXPECT_EQ(SystemMenuRadioChoice(handle_, 0x1110), 0x1120u);
+    EXPECT_FALSE(GetMenuState(submenu, 0x1110, MF_BYCOMMAND) & MF_CHECKED);
+
+    EXPECT_EQ(SendMessageW(handle_, WM_SYSCOMMAND, 0x1110, 0), 0);
+    EXPECT_EQ(SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(0x1120, 0), 0), 0);
+    EXPECT_EQ(SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(0x1000, 0), 0), 0);  // no submenu's item
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(thirdRuns, 1);
+}
+
+TEST_F(SystemMenuTest, ARadioGroupRefusesCommandsOutOfStep)
+{
+    const RadioMenuItem gap[] = {{0x1100, "a", &RunFirst}, {0x1120, "b", &RunSecond}};
+    const RadioMenuItem system[] = {{0xF000, "a", &RunFirst}};
+    const int standard = GetMenuItemCount(GetSystemMenu(handle_, FALSE));
+    EXPECT_FALSE(AddSystemMenuRadioGroup(handle_, "x", gap, 0x1100));
+    EXPECT_FALSE(AddSystemMenuRadioGroup(handle_, "x", system, 0xF000));
+    EXPECT_FALSE(AddSystemMenuRadioGroup(handle_, "x", {}, 0));
+    EXPECT_EQ(GetMenuItemCount(GetSystemMenu(handle_, FALSE)), standard);
+}
+
 TEST_F(SystemMenuTest, TearDownForgetsTheHandlers)
 {
     ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
