@@ -100,13 +100,14 @@ protected:
         answerPath.clear();
         answerType = 1;
         boxes.clear();
+        realDialog_ = ShowSaveDialog;
         ShowSaveDialog = &AnswerSaveDialog;
         CurrentSystemSeam().messageBox = &RecordBox;
         SetWindowTextW(Of(NameListBox), ListText);
     }
     void TearDown() override
     {
-        ShowSaveDialog = &GetSaveFileNameW;
+        ShowSaveDialog = realDialog_;
         UseRealSystemCalls();
         BuiltForm::TearDown();
     }
@@ -123,6 +124,7 @@ protected:
     }
 
     ScratchFolder folder_;
+    SaveDialogCall realDialog_ = nullptr;
 };
 
 TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffersTheThreeTypes)
