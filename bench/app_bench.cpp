@@ -151,36 +151,50 @@ void CALLBACK AnswerNotice(HWND, UINT, UINT_PTR, DWORD)
     if (HWND box = FindWindowA("#32770", nullptr)) SendMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
-// How often a long append lets the window repaint and see Esc: each call of its progress.
-struct ProgressCadence {
-    int calls = 0;
+// Lets every window paint what it has to before the next measurement starts.
+void Settle()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// How often a long append looks at the queue, measured from outside the append: a timer of
+// the shortest period is due at every look that comes 10 ms or more after the last, and each
+// look that finds it due runs it. The gaps between its runs are the gaps between looks.
+struct QueueLooks {
+    int looks = 0;
+    double start = 0;
+    double first = 0;  // from the start to the first look
     double last = 0;
     double longestGap = 0;
-} cadence;
+} looks;
 
-void RecordProgress(int32_t)
+void CALLBACK RecordLook(HWND, UINT, UINT_PTR, DWORD)
 {
     const double now = SecondsNow();
-    cadence.longestGap = std::max(cadence.longestGap, now - cadence.last);
-    cadence.last = now;
-    ++cadence.calls;
+    if (looks.looks == 0) looks.first = now - looks.start;
+    else looks.longestGap = std::max(looks.longestGap, now - looks.last);
+    looks.last = now;
+    ++looks.looks;
 }
 
 // The batch appended in pieces, byte for byte what one piece would give: the header and the
-// batch, nothing else; and how often the window came alive on the way.
+// batch, nothing else; and the longest time between two looks at the queue on the way.
 std::string PiecesMatchOnePiece(int count)
 {
     NameBatch batch = GenerateNames(count);
     const std::string expected = std::string(NameListHeader) + batch.names.c_str();
     Click(ClearButton);
-    cadence = {};
-    cadence.last = SecondsNow();
-    AppendInPieces(*NameListBox, batch.names.get(), &RecordProgress);
-    const double end = SecondsNow();
-    char line[128];
-    std::snprintf(line, sizeof line, "%s; progress %d times, longest wait %.0f ms",
-                  WindowTextOf(Of(NameListBox)) == expected ? "identical" : "DIFFERENT", cadence.calls,
-                  std::max(cadence.longestGap, end - cadence.last) * 1e3);
+    Settle();
+    looks = {};
+    looks.start = SecondsNow();
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RecordLook);
+    AppendInPieces(*NameListBox, batch.names.get(), nullptr);
+    KillTimer(nullptr, timer);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s; %d looks, first after %.0f ms, longest wait %.0f ms",
+                  WindowTextOf(Of(NameListBox)) == expected ? "identical" : "DIFFERENT", looks.looks,
+                  looks.first * 1e3, looks.longestGap * 1e3);
     return line;
 }
 
@@ -273,13 +287,6 @@ void MeasureTenMillion(const char* surname)
     SetWindowTextW(Of(SurnameBox), L"");
 }
 
-// Lets every window paint what it has to before the next measurement starts.
-void Settle()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 void MeasureClicks()
 {
     // The machine's speed drifts by a fifth within a minute: each click is paired with its floor
@@ -323,7 +330,7 @@ void MeasureClicks()
         seconds[i] = click;
         conversions[i] = Median(converted);
         floorsOf[i] = Median(floors);
-        const std::string identity = counts[i] >= 100000 ? PiecesMatchOnePiece(counts[i]) : "(tested)";
+        const std::string identity = PiecesMatchOnePiece(counts[i]);
         std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, Median(floors) * 1e3,
                     Median(ratios), click * 1e6 / counts[i], identity.c_str(),
                     rightCount ? "" : "   (WRONG NUMBER OF NAMES)");
@@ -333,6 +340,7 @@ void MeasureClicks()
     for (int i = 0; i < 3; ++i)
         std::printf("%s%.1f ms (%.1f%% of the floor)", i ? ", " : " ", conversions[i] * 1e3, conversions[i] / floorsOf[i] * 100);
     std::printf("\n\n");
+
 
     // After a million names the list still scrolls, copies and clears.
     HWND list = Of(NameListBox);
@@ -354,6 +362,23 @@ void MeasureClicks()
                 static_cast<long>(lines), static_cast<long>(firstVisible), scrolled * 1e3, static_cast<unsigned>(copied),
                 static_cast<unsigned>(length), cleared * 1e3,
                 WindowTextOf(list) == NameListHeader ? "the header" : "SOMETHING ELSE");
+
+    // Lines of 16 KB: twenty names of a typed surname of 2,000 characters, with readings.
+    NameRecipe longSurname;
+    for (int i = 0; i < 2000; ++i) longSurname.surname += "\xD5\xC5";  // 张
+    longSurname.options.withReading = true;
+    NameBatch longLines = GenerateNames(20, longSurname);
+    Click(ClearButton);
+    Settle();
+    looks = {};
+    looks.start = SecondsNow();
+    const UINT_PTR lookTimer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RecordLook);
+    AppendInPieces(*NameListBox, longLines.names.get(), nullptr);
+    KillTimer(nullptr, lookTimer);
+    std::printf("%10d %12.1f  lines of %ld bytes (a typed surname of 2000 characters, with readings); %d looks, "
+                "first after %.0f ms, longest wait %.0f ms\n",
+                20, (SecondsNow() - looks.start) * 1e3, long(longLines.names.length() / 20), looks.looks,
+                looks.first * 1e3, looks.longestGap * 1e3);
 }
 
 }  // namespace

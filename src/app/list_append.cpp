@@ -20,15 +20,25 @@ void ShowProgress(int32_t percent)
     MainWindow->Text(title.c_str());
 }
 
-}  // namespace
-
-AppendOutcome AppendToNameList(TextValue names)
-{
-    const AppendOutcome outcome = AppendInPieces(*NameListBox, names, &ShowProgress);
-    if (progressShown) {
+// The window's own title back however the append ends, an exception included.
+class TitleBack {
+public:
+    TitleBack() = default;
+    TitleBack(const TitleBack&) = delete;
+    TitleBack& operator=(const TitleBack&) = delete;
+    ~TitleBack()
+    {
+        if (!progressShown) return;
         MainWindow->Text(savedTitle.c_str());
         savedTitle.reset();
         progressShown = false;
     }
-    return outcome;
+};
+
+}  // namespace
+
+AppendOutcome AppendToNameList(TextValue names)
+{
+    const TitleBack titleBack;
+    return AppendInPieces(*NameListBox, names, &ShowProgress);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/command_state.h"
 #include "app/form_layout.h"
 #include "app/form_objects.h"
 #include "app/main_form_bindings.h"
@@ -129,6 +130,7 @@ bool CreateMainForm()
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));
+    InstallCommandGate();
     // Shown once its controls are there and its placement is restored (which may show it).
     MainWindow->Visible(true);
     return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/batch_recipe.h"
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/list_append.h"
 #include "app/name_list_copy.h"
@@ -66,11 +67,19 @@ void GenerateBinding()
         ShowNotice(batch.notice, batch.noticeWarns ? MB_ICONWARNING : MB_ICONINFORMATION);
         return;
     }
-    switch (AppendToNameList(batch.names.get())) {
+    AppendOutcome outcome;
+    {
+        const BatchUnderway underway;
+        outcome = AppendToNameList(batch.names.get());
+    }
+    switch (outcome) {
     case AppendOutcome::Refused:
         return ShowNotice(ListRefusedNotice, MB_ICONWARNING);
+    case AppendOutcome::RefusedPartway:
+        return ShowNotice(ListFilledPartwayNotice, MB_ICONWARNING);
     case AppendOutcome::Stopped:
-        return;  // the user stopped it: not every name left went in, so the count would be wrong
+    case AppendOutcome::ListChanged:
+        return;  // stopped (by the user, or by a change of the list): a notice of the count would be wrong
     case AppendOutcome::Whole:
         if (batch.afterNotice.get()) ShowNotice(batch.afterNotice.c_str(), MB_ICONINFORMATION);
         return;

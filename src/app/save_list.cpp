@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/notice.h"
 #include "gui/control_shortcuts.h"
@@ -151,13 +152,19 @@ void SaveNameList()
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrDefExt = L"txt";
+    // The documented part: the extension added to a name typed without one. Under Wine the dialog
+    // takes the extension of the type chosen in it instead; this is that of the type it starts with.
+    dialog.lpstrDefExt = lastType == static_cast<DWORD>(SavedFormat::Csv) ? L"csv" : L"txt";
     // Explorer style; ask before replacing a file; no read-only file or folder comes back; the
     // process's current folder stays where it was.
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR | OFN_ENABLESIZING;
     // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
-    if (!ShowSaveDialog(&dialog)) return;
+    const bool chosen = [&dialog] {
+        ModalDialogOpen open;
+        return ShowSaveDialog(&dialog) != FALSE;
+    }();
+    if (!chosen) return;
 
     const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);

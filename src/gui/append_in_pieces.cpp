@@ -1,4 +1,4 @@
-// AppendInPieces: the pieces, when progress starts, and what a stop or a refusal leaves.
+// AppendInPieces: the pieces, when progress starts, and what a stop, a change or a refusal leaves.
 #include "gui/append_in_pieces.h"
 
 #include <windows.h>
@@ -7,46 +7,69 @@
 #include <cstring>
 #include <optional>
 
+#include "gui/edit_refusal.h"
 #include "gui/edit_text_end.h"
+#include "gui/piece_pace.h"
 #include "gui/responsive_work.h"
 #include "gui/window_handle.h"
+#include "runtime/gbk_walk.h"
 
 namespace {
 
 // An append that has run this long shows progress and can be stopped.
-constexpr DWORD ProgressAfterMs = 500;
+constexpr double ProgressAfterSeconds = 0.5;
 
-// The first piece: a short batch goes in as one piece, as one EditBox.AppendText. Later pieces
-// are sized from the time the last one took, so that each takes about PieceMs and the window
-// repaints and sees Esc that often. But under Wine each replace also walks the box's whole text
-// several times (measured: about 0.17 s a piece at 10^6 lines), so no piece is shorter than a
-// quarter of the text already in the box: the pieces' cost beyond their own lines stays a small
-// part of the whole (about five walks of the final text), and the last one is a fifth of a batch
-// onto an empty list.
-constexpr uint32_t FirstPieceBytes = 1u << 17;
-constexpr uint32_t SmallestPieceBytes = 1u << 14;
-constexpr uint32_t LargestPieceBytes = 1u << 24;
-constexpr DWORD PieceMs = 400;
-
-// The size of the next piece after one of size bytes took elapsedMs, onto a box that holds
-// boxBytes now (the tick count's steps are coarse, so a piece that seemed to take no time only
-// grows fourfold).
-uint32_t NextPieceBytes(uint32_t size, DWORD elapsedMs, uint32_t boxBytes)
+double SecondsNow()
 {
-    const uint64_t timed =
-        std::min<uint64_t>(uint64_t(size) * PieceMs / std::max<DWORD>(elapsedMs, 1), uint64_t(size) * 4);
-    return static_cast<uint32_t>(
-        std::clamp<uint64_t>(std::max<uint64_t>(timed, boxBytes / 4), SmallestPieceBytes, LargestPieceBytes));
+    static const double frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / frequency;
 }
 
-// The end of the piece that starts at offset and takes about size bytes: just after the line
-// break at or beyond offset + size, or the end of the text. A "\n" is never part of a GBK
-// character, so the byte search cannot cut one.
+// Where the box's text ends, in the control's positions, from its last line: cheap on any
+// length of text, unlike the length of the whole text.
+int32_t EndPosition(HWND box)
+{
+    const auto lastLine = static_cast<int32_t>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)) - 1;
+    const LRESULT lastLineStart = SendMessageW(box, EM_LINEINDEX, lastLine, 0);
+    return static_cast<int32_t>(lastLineStart + SendMessageW(box, EM_LINELENGTH, lastLineStart, 0));
+}
+
+// The most of one line that goes into the box in one replace. A control that lays out each
+// inserted line may take more than linear time in its length (measured under Wine: a line of
+// 14 KB took 0.66 s in one replace, 0.24 s in replaces of 4 KB); parts this long cost a few
+// more replaces where it does not.
+constexpr uint32_t LongestLinePart = 1u << 12;
+
+// The end of the piece that starts at offset (where a character starts) and takes about size
+// bytes: just after the line break at or beyond offset + size, or the end of the text. A line
+// longer than LongestLinePart ends the piece before it, or, when the piece starts with it,
+// makes a piece of its own of LongestLinePart, cut where a character starts (never between
+// "\r" and "\n"). A "\n" is never part of a GBK character, so the byte search cannot cut one.
 uint32_t PieceEnd(const char* text, uint32_t length, uint32_t offset, uint32_t size)
 {
-    if (length - offset <= size) return length;
-    const void* lineEnd = std::memchr(text + offset + size - 1, '\n', length - offset - size + 1);
-    return lineEnd ? static_cast<uint32_t>(static_cast<const char*>(lineEnd) - text) + 1 : length;
+    uint32_t at = offset;
+    while (at < length && at - offset < size) {
+        const uint32_t part = std::min(length - at, LongestLinePart);
+        if (const void* lineEnd = std::memchr(text + at, '\n', part)) {
+            at = static_cast<uint32_t>(static_cast<const char*>(lineEnd) - text) + 1;
+        } else if (part < LongestLinePart) {
+            return length;
+        } else if (at > offset) {
+            return at;
+        } else {
+            uint32_t end = offset;
+            while (end - offset < LongestLinePart || text[end - 1] == '\r')
+                end = static_cast<uint32_t>(NextGbkCharacter(text, end, length));
+            return end;
+        }
+    }
+    return at;
 }
 
 // Keeps the box from repainting until the end once the window repaints between pieces: a
@@ -81,43 +104,62 @@ AppendOutcome AppendInPieces(EditBox& box, TextValue text, ProgressHandler progr
 
     std::optional<ResponsiveWork> work;
     std::optional<RedrawPause> pause;
-    const DWORD started = GetTickCount();
+    const EditRefusalWatch refusals(window);
+    PiecePace pace;
+    const double started = SecondsNow();
     int32_t units = start.units;
     uint32_t done = 0;
-    uint32_t pieceBytes = FirstPieceBytes;
+    int32_t lineStart = start.position;  // where the line being appended starts
+    AppendOutcome outcome = AppendOutcome::Whole;
     while (done < length) {
-        const DWORD pieceStarted = GetTickCount();
-        const uint32_t end = PieceEnd(text, length, done, pieceBytes);
+        const double pieceStarted = SecondsNow();
+        const uint32_t end = PieceEnd(text, length, done, pace.NextPieceBytes(static_cast<uint32_t>(units)));
         const auto size = static_cast<int32_t>(end - done);
-        units = InsertAtCaret(window, text + done, size, units);
-        if (units < 0) {
-            CutBackTo(window, start.position);
-            return AppendOutcome::Refused;
+        const int32_t unitsAfter = InsertAtCaret(window, text + done, size, units);
+        if (unitsAfter < 0 || refusals.refused()) {
+            // What the box took of the line goes again: the lines before it stay whole.
+            CutBackTo(window, lineStart);
+            outcome = lineStart == start.position ? AppendOutcome::Refused : AppendOutcome::RefusedPartway;
+            break;
         }
+        const auto textBefore = static_cast<uint32_t>(units);
+        units = unitsAfter;
         done = end;
-        const int32_t caret = CaretPosition(window);
-        // The box's text before the append is known in units only, each one or two bytes.
-        pieceBytes = NextPieceBytes(static_cast<uint32_t>(size), GetTickCount() - pieceStarted,
-                                    static_cast<uint32_t>(start.units) + done);
+        const bool lineEnded = text[done - 1] == '\n';
+        if (lineEnded) lineStart = CaretPosition(window);
         if (done == length) break;
 
-        if (!work && GetTickCount() - started >= ProgressAfterMs) {
+        if (!work && SecondsNow() - started >= ProgressAfterSeconds) {
             work.emplace(GetAncestor(window, GA_ROOT));
             pause.emplace(window);
         }
+        bool goOn = true;
         if (work) {
             if (progress) progress(static_cast<int32_t>(uint64_t(done) * 100 / length));
+            const int32_t caret = CaretPosition(window);
             pause->HoldBack();
-            if (!work->KeepResponsive()) break;
-            // Nothing in the pump should move the caret; should anything have, back to the end.
-            if (CaretPosition(window) != caret) units = MoveCaretToEnd(window).units;
+            goOn = work->KeepResponsive();
+            // Something else changed the text, or moved the caret, while the window was pumped:
+            // no name goes into a text the append does not know.
+            if (CaretPosition(window) != caret || EndPosition(window) != caret) {
+                outcome = AppendOutcome::ListChanged;
+                break;
+            }
+        }
+        // The look at the queue is part of what the piece cost.
+        pace.Took(static_cast<uint32_t>(size), textBefore, SecondsNow() - pieceStarted);
+        if (!goOn) {
+            // Only whole lines stay: the part of a long line appended so far goes again.
+            if (!lineEnded) CutBackTo(window, lineStart);
+            outcome = AppendOutcome::Stopped;
+            break;
         }
     }
-    ShowLineAtTop(window, start.line);
+    if (outcome != AppendOutcome::ListChanged) ShowLineAtTop(window, start.line);
     // The work's last pump with the box still held back; then the box repaints once, from the
     // message loop, as after one SetWindowTextW.
     if (pause) pause->HoldBack();
     work.reset();
     pause.reset();
-    return done == length ? AppendOutcome::Whole : AppendOutcome::Stopped;
+    return outcome;
 }

@@ -3,7 +3,8 @@
 
 #include "gui/control_shortcuts.h"
 #include "gui/minimum_window_size.h"
-#include "gui/system_menu.h"
+#include "gui/session_end.h"
+#include "gui/system_commands.h"
 #include "runtime/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -34,9 +35,10 @@ void FreeRegistries()
     CommandRegistry = nullptr;
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
-    ForgetSystemMenuCommands();
+    ForgetSystemCommands();
     ForgetControlShortcuts();
     ForgetMinimumWindowSizes();
+    ForgetSessionEndHandlers();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

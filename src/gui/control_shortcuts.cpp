@@ -39,7 +39,7 @@ bool RunControlShortcut(const MSG& message)
     for (const Shortcut& shortcut : shortcuts) {
         if (shortcut.key != message.wParam) continue;
         // Bit 30: the key was down already, a repeat of the same press.
-        if ((message.lParam & (1 << 30)) == 0) FireEvent(shortcut.handler);
+        if ((message.lParam & (1 << 30)) == 0) FireCommand(shortcut.handler);
         return true;
     }
     return false;

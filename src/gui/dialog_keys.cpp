@@ -20,15 +20,23 @@ bool IsMultiLineEdit(HWND window)
 
 bool IsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// What the dialog manager does for Tab: the next (or previous) tab stop gets the focus, an edit
-// box with its whole text selected. Done here rather than by IsDialogMessageW, which would ask
-// a multi-line box for its dialog code with the message: the box then takes itself to be in a
-// dialog box, where Enter no longer starts a line and Esc closes the window.
+// What the dialog manager does for Tab: the next (or previous) tab stop gets the focus, a box
+// that asks for it (DLGC_HASSETSEL) with its whole text selected. Done here rather than by
+// IsDialogMessageW, which would ask a multi-line box for its dialog code with the message: the
+// box then takes itself to be in a dialog box, where Enter no longer starts a line and Esc
+// closes the window. A multi-line box (the list) gets nothing selected, only the caret where it
+// was: with all of a long list selected, the next key would replace the whole list.
 void MoveByTab(HWND main, HWND from, bool previous)
 {
     HWND next = GetNextDlgTabItem(main, from, previous);
     if (!next) return;
-    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(next, EM_SETSEL, 0, -1);
+    if (IsMultiLineEdit(next)) {
+        DWORD start = 0, end = 0;
+        SendMessageW(next, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(next, EM_SETSEL, end, end);
+    } else if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        SendMessageW(next, EM_SETSEL, 0, -1);
+    }
     SetFocus(next);
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-// Where the text ends, in the measures the control uses (a Unicode control counts UTF-16 units).
+// Where the text ends, in the measures the control uses. The control is a Unicode one: its
+// length and its positions (EM_GETSEL, EM_SETSEL, EM_LINEINDEX, EM_LINELENGTH) all count UTF-16
+// units, as Microsoft documents them (TCHARs of the W messages), on Windows and under Wine alike.
 struct EditTextEnd {
     int32_t units;     // GetWindowTextLengthW
     int32_t position;  // the control's own position of the end

@@ -3,9 +3,11 @@
 
 #include <commctrl.h>
 
+#include "gui/command_gate.h"
 #include "gui/control_registry.h"
 #include "gui/created_message.h"
-#include "gui/system_menu.h"
+#include "gui/edit_refusal.h"
+#include "gui/system_commands.h"
 #include "gui/window_handle.h"
 #include "runtime/bits.h"
 
@@ -59,17 +61,28 @@ int32_t RouteCommand(WPARAM wParam, LPARAM lParam)
 {
     int32_t number = LowWord(wParam);
     if (lParam == 0) {
-        // A menu command.
+        // A menu command, or an accelerator's.
         if (RegistryEntry* entry = RegistryEntryAt(CommandRegistry, number)) {
-            FireEvent(entry->click);
+            FireCommand(entry->click);
             return Handled;
         }
     }
     if (static_cast<int32_t>(lParam) <= 0) return NeedsDefault;
+    NoteEditNotification(reinterpret_cast<HWND>(lParam), HighWordWithSign(wParam) & 0xFFFF);
     RegistryEntry* entry = RegistryEntryAt(ControlRegistry, number);
     Handler RegistryEntry::*field = CommandField(HighWordWithSign(wParam));
     if (!entry || !field) return NeedsDefault;
-    FireEvent(entry->*field);
+    if (field == &RegistryEntry::click) FireCommand(entry->click);
+    else FireEvent(entry->*field);
+    return Handled;
+}
+
+// The program's own items of the window menu; the system's commands take default processing.
+int32_t RouteSystemCommand(HWND window, WPARAM wParam)
+{
+    Handler handler = nullptr;
+    if (!FindSystemCommand(window, wParam, handler)) return NeedsDefault;
+    FireCommand(handler);
     return Handled;
 }
 
@@ -82,7 +95,8 @@ int32_t RouteNotify(LPARAM lParam)
     if (!entry) return NeedsDefault;
     auto code = static_cast<int32_t>(header->code);
     if (Handler RegistryEntry::*field = NotifyField(code)) {
-        FireEvent(entry->*field);
+        if (field == &RegistryEntry::click) FireCommand(entry->click);
+        else FireEvent(entry->*field);
         SetFocus(header->hwndFrom);
         return Handled;
     }
@@ -98,6 +112,11 @@ int32_t RouteNotify(LPARAM lParam)
 void FireEvent(Handler handler)
 {
     if (handler) handler();
+}
+
+void FireCommand(Handler handler)
+{
+    if (CommandMayRun()) FireEvent(handler);
 }
 
 int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -140,10 +159,12 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // Key-up has a field of its own (attached with OnKeyUp): a handler runs once a keystroke.
         return RunByHandle(window, &RegistryEntry::keyUp);
     case WM_COMMAND:
-        if (lParam == 0 && HIWORD(wParam) == 0 && RunSystemSubmenuCommand(window, LOWORD(wParam))) return Handled;
+        // Wine 8 sends an item of a submenu of the window menu as a menu's WM_COMMAND.
+        if (lParam == 0 && HIWORD(wParam) == 0 && SubmenuOfSystemCommand(window, LOWORD(wParam)))
+            return RouteSystemCommand(window, LOWORD(wParam));
         return RouteCommand(wParam, lParam);
     case WM_SYSCOMMAND:
-        return RunSystemMenuCommand(window, wParam) ? Handled : NeedsDefault;
+        return RouteSystemCommand(window, wParam);
     case WM_NOTIFY:
         return RouteNotify(lParam);
     default:

@@ -13,3 +13,7 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Runs handler when it is not null.
 void FireEvent(Handler handler);
+
+// Runs the handler of a command (a click, a menu item, a shortcut) when the command gate lets
+// commands run now; else the command is dropped.
+void FireCommand(Handler handler);

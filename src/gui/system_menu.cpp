@@ -1,57 +1,33 @@
-// The system menu's own items: adding them, their check marks, and running their handlers.
+// The system menu's own items: adding them, their check and radio marks and their enabled state.
 #include "gui/system_menu.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "gui/message_routing.h"
 #include "gui/text_boundary.h"
 
 namespace {
 
-struct ItemCommand {
-    HWND window;
-    UINT command;
-    Handler handler;
-};
-
-std::vector<ItemCommand> commands;
-
-// A submenu of radio items: its commands run from first to last in steps of 0x10.
-struct RadioGroup {
-    HWND window;
-    HMENU menu;
-    UINT first;
-    UINT last;
-};
-
-std::vector<RadioGroup> groups;
-
-const RadioGroup* GroupOf(HWND window, UINT command)
+// The first and last commands of the radio group in submenu: its items' commands are in steps
+// of 0x10.
+std::pair<UINT, UINT> GroupRange(HWND window, HMENU submenu)
 {
-    for (const RadioGroup& group : groups)
-        if (group.window == window && command >= group.first && command <= group.last) return &group;
-    return nullptr;
+    UINT first = 0xFFFF, last = 0;
+    for (UINT command : SystemCommandsOf(window)) {
+        if (SubmenuOfSystemCommand(window, command) != submenu) continue;
+        first = std::min(first, command);
+        last = std::max(last, command);
+    }
+    return {first, last};
 }
-
-bool HasItems(HWND window)
-{
-    for (const ItemCommand& item : commands)
-        if (item.window == window) return true;
-    return false;
-}
-
-}  // namespace
-
-namespace {
 
 bool AddItem(HWND window, UINT command, UINT flags, const char* text, Handler handler)
 {
     if (!IsItemCommand(command)) return false;
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu) return false;
-    if (!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
+    if (SystemCommandsOf(window).empty() && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) return false;
     if (!AppendMenuItem(menu, flags, command, text)) return false;
-    commands.push_back({window, command, handler});
+    RegisterSystemCommand(window, command, handler);
     return true;
 }
 
@@ -83,29 +59,31 @@ bool AddSystemMenuRadioGroup(HWND window, const char* text, std::span<const Radi
             return false;
         }
     }
-    if ((!HasItems(window) && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) ||
+    if ((SystemCommandsOf(window).empty() && !AppendMenuW(menu, MF_SEPARATOR, 0, nullptr)) ||
         !AppendMenuItem(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), text)) {
         DestroyMenu(submenu);
         return false;
     }
-    for (const RadioMenuItem& item : items) commands.push_back({window, item.command, item.handler});
-    groups.push_back({window, submenu, items.front().command, items.back().command});
+    for (const RadioMenuItem& item : items) RegisterSystemCommand(window, item.command, item.handler, submenu);
     SetSystemMenuRadioChoice(window, chosen);
     return true;
 }
 
 void SetSystemMenuRadioChoice(HWND window, UINT command)
 {
-    if (const RadioGroup* group = GroupOf(window, command))
-        CheckMenuRadioItem(group->menu, group->first, group->last, command, MF_BYCOMMAND);
+    HMENU submenu = SubmenuOfSystemCommand(window, command);
+    if (!submenu) return;
+    const auto [first, last] = GroupRange(window, submenu);
+    CheckMenuRadioItem(submenu, first, last, command, MF_BYCOMMAND);
 }
 
 UINT SystemMenuRadioChoice(HWND window, UINT anyCommandOfGroup)
 {
-    const RadioGroup* group = GroupOf(window, anyCommandOfGroup);
-    if (!group) return 0;
-    for (UINT command = group->first; command <= group->last; command += 0x10)
-        if (GetMenuState(group->menu, command, MF_BYCOMMAND) & MF_CHECKED) return command;
+    HMENU submenu = SubmenuOfSystemCommand(window, anyCommandOfGroup);
+    if (!submenu) return 0;
+    const auto [first, last] = GroupRange(window, submenu);
+    for (UINT command = first; command <= last; command += 0x10)
+        if (GetMenuState(submenu, command, MF_BYCOMMAND) & MF_CHECKED) return command;
     return 0;
 }
 
@@ -120,25 +98,11 @@ bool SystemMenuChecked(HWND window, UINT command)
     return state != static_cast<UINT>(-1) && (state & MF_CHECKED);
 }
 
-bool RunSystemMenuCommand(HWND window, WPARAM wParam)
+void EnableSystemMenuItems(HWND window, bool enabled)
 {
-    auto command = static_cast<UINT>(wParam & 0xFFF0);
-    for (const ItemCommand& item : commands) {
-        if (item.window == window && item.command == command) {
-            FireEvent(item.handler);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool RunSystemSubmenuCommand(HWND window, UINT command)
-{
-    return GroupOf(window, command) && RunSystemMenuCommand(window, command);
-}
-
-void ForgetSystemMenuCommands()
-{
-    commands.clear();
-    groups.clear();
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (!menu) return;
+    // By command: the search goes into submenus too.
+    for (UINT command : SystemCommandsOf(window))
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }

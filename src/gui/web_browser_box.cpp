@@ -1,5 +1,4 @@
-// WebBrowserBox: construction with atl.dll, Create, and the Destroy that frees the library once
-// the host window is gone.
+// WebBrowserBox: construction with atl.dll, Create and Destroy.
 #include "gui/web_browser_box.h"
 
 #include <windows.h>
@@ -21,16 +20,9 @@ namespace {
 
 constexpr int32_t BrowserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
 
-void DestroyBrowser(ControlObject& object)
-{
-    auto& box = static_cast<WebBrowserBox&>(object);
-    // While the host window lives, its window procedure and the objects behind it are the
-    // library's code: then the library stays until the process ends (the exit button and the
-    // fatal path tear down with every window still there). The field keeps its value: a copy
-    // made earlier still names the module.
-    if (box.atlModule && !IsWindow(AsWindow(box.handle))) FreeLibrary(AsInstance(box.atlModule));
-    CommonDestroy(object);
-}
+// The fields go; atl.dll stays (see LoadHost). The module field keeps its value: a
+// copy made earlier still names the module.
+void DestroyBrowser(ControlObject& object) { CommonDestroy(object); }
 
 // Loads atl.dll and runs its AtlAxWinInit, which makes the window class "AtlAxWin" available;
 // once, at the first Create. A missing library or export is passed over silently.
@@ -38,6 +30,11 @@ void LoadHost(WebBrowserBox& box)
 {
     if (box.atlModule) return;
     // From the system folder only: an atl.dll left beside the program must never run in it.
+    // Never freed: AtlAxWinInit registers the window class "AtlAxWin" with the library's window
+    // procedure, which stays registered after every host window is gone, and while a host
+    // window lives its procedure and the control objects behind it are the library's code (the
+    // exit button and the fatal path tear down with every window still there). The process's
+    // end unloads it.
     box.atlModule = HandleValue(LoadSystemLibrary("atl.dll"));
     if (!box.atlModule) return;
     box.atlInitAddress =

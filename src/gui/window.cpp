@@ -10,6 +10,7 @@
 #include "gui/message_routing.h"
 #include "gui/minimum_window_size.h"
 #include "gui/responsive_work.h"
+#include "gui/session_end.h"
 #include "gui/subclassing.h"
 #include "gui/text_boundary.h"
 #include "gui/window_handle.h"
@@ -183,7 +184,8 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
-        if (LRESULT answer = 0; AnswerDuringWork(window, message, answer) ||
+        NoteSessionEnd(window, message, wParam);
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) ||
                                 AnswerDialogQuery(window, message, wParam, answer) ||
                                 AnswerDeferredCall(message, lParam, answer))
             return answer;

@@ -69,6 +69,8 @@ OwnedText BatchRoomNotice(int32_t count, const NameRecipe& recipe, uint64_t list
 
 // The notice when the list box refused a batch that fits: the list keeps its old text.
 extern const char ListRefusedNotice[];
+// The notice when the list box refused the rest of a batch partway: the names before stay.
+extern const char ListFilledPartwayNotice[];
 
 // The list's whole text after clearing: NameListHeader.
 const char* ClearNameList();

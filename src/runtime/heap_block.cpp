@@ -25,7 +25,12 @@ ImageBounds ReadImageBounds()
 
 }  // namespace
 
-void InitRuntime() { heap = GetProcessHeap(); }
+void InitRuntime()
+{
+    if (!heap) heap = GetProcessHeap();
+}
+
+void UseRuntimeHeap(void* privateHeap) { heap = privateHeap; }
 
 void* RuntimeHeap()
 {

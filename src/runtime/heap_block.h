@@ -3,8 +3,14 @@
 
 #include <cstdint>
 
-// Records the process heap. First thing at process entry.
+// Records the process heap, unless a heap was given with UseRuntimeHeap before. First thing at
+// process entry.
 void InitRuntime();
+
+// Gives the runtime a heap of its own, before its first block: a test program's private heap,
+// in which nothing else of the process allocates, so that a count of its blocks is the
+// runtime's alone.
+void UseRuntimeHeap(void* heap);
 
 // A zero-filled block of at least size bytes (0 allowed). Never null: when the heap is
 // exhausted the program shows its out-of-memory box and ends.

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Checks the built program's PE header: 32-bit, a GUI program, DEP and ASLR on, and imports from
-# system DLLs only (everything else is linked in statically).
+# Checks the built program's PE header: 32-bit, a GUI program, large-address-aware, DEP and ASLR
+# on, and imports from system DLLs only (everything else is linked in statically).
 # Usage: check_pe.sh OBJDUMP PROGRAM
 set -u
 objdump=$1
@@ -11,6 +11,9 @@ fail() { echo "FAIL: $*"; status=1; }
 
 echo "$headers" | grep -Eq '^Magic[[:space:]]+010b' || fail "not a 32-bit (PE32) image"
 echo "$headers" | grep -Eq '^Subsystem[[:space:]]+00000002' || fail "subsystem is not Windows GUI"
+characteristics=$(echo "$headers" | sed -n 's/^Characteristics[[:space:]]*0x\([0-9a-fA-F]*\).*/\1/p')
+[ -n "$characteristics" ] || fail "no Characteristics"
+[ $((0x$characteristics & 0x20)) -ne 0 ] || fail "not large-address-aware: $characteristics"
 flags=$(echo "$headers" | sed -n 's/^DllCharacteristics[[:space:]]*\([0-9a-fA-F]*\).*/\1/p')
 [ -n "$flags" ] || fail "no DllCharacteristics"
 [ $((0x$flags & 0x100)) -ne 0 ] || fail "DEP (NX_COMPAT) is off: $flags"
@@ -26,5 +29,5 @@ for dll in $imports; do
     *) fail "imports $dll, which is not a system DLL" ;;
   esac
 done
-[ $status -eq 0 ] && echo "ok: PE32 GUI, DllCharacteristics $flags, imports:" $imports
+[ $status -eq 0 ] && echo "ok: PE32 GUI, Characteristics $characteristics, DllCharacteristics $flags, imports:" $imports
 exit $status

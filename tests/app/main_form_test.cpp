@@ -14,6 +14,7 @@
 #include "app/page_address.h"
 #include "built_form.h"
 #include "gui/control_registry.h"
+#include "gui/dialog_keys.h"
 #include "gui/window_handle.h"
 #include "namegen/name_tables.h"
 #include "runtime/array.h"
@@ -363,6 +364,35 @@ TEST_F(MainFormTest, ALongBatchShowsProgressInTheTitleAndEscStopsIt)
     Type(CountBox, "20");
     Click(GenerateButton);
     EXPECT_EQ(LinesAfterHeader(TextOf(Of(NameListBox))).size(), stopped.size() + 20);
+}
+
+// Tab into a box: the count box (as the surname box) has its whole text selected, so typing
+// replaces it; the list gets nothing selected, so the next key cannot replace the whole list.
+TEST_F(MainFormTest, TabSelectsTheCountsTextAndNothingOfTheList)
+{
+    Click(GenerateButton);
+    SetForegroundWindow(Main());
+    auto tabFrom = [&](const ControlObject* from) {
+        SetFocus(Of(from));
+        MSG tab{Of(from), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        EXPECT_TRUE(HandleDialogKeys(tab));
+    };
+    auto selection = [](HWND box) {
+        DWORD start = 0, end = 0;
+        SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return std::make_pair(start, end);
+    };
+    tabFrom(MaleRadio);
+    ASSERT_EQ(GetFocus(), Of(CountBox));
+    EXPECT_EQ(selection(Of(CountBox)), std::make_pair(DWORD(0), DWORD(2))) << "all of \"20\"";
+
+    SendMessageA(Of(NameListBox), EM_SETSEL, 0, -1);  // even a selection made before goes
+    SendMessageA(Of(NameListBox), EM_SETSEL, 5, 5);
+    tabFrom(ExitButton);
+    ASSERT_EQ(GetFocus(), Of(NameListBox));
+    const auto [start, end] = selection(Of(NameListBox));
+    EXPECT_EQ(start, end) << "nothing selected";
+    EXPECT_EQ(end, 5u) << "the caret where it was";
 }
 
 // The tab order is the on-screen order, the list last, one stop for the radio group (the checked

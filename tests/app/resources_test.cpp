@@ -2,6 +2,10 @@
 // the application manifest.
 #include <windows.h>
 
+#include <msxml2.h>
+
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,141 @@ TEST(ProgramResources, TheVersionBlockNamesTheToolAndItsVersion)
         EXPECT_EQ(GbkOfWide(value), Gbk(s.value));
     }
 }
+
+// A manifest parsed by the system's XML parser (MSXML 3, as a COM object), with its namespaces
+// named for XPath: a (asm.v1), v3 (asm.v3), c (compatibility.v1), s2005 and s2017 (the window
+// settings).
+class ManifestDocument {
+public:
+    explicit ManifestDocument(const std::string& bytes)
+    {
+        // Declared here: the headers declare them, the import libraries do not hold them.
+        static const CLSID domDocument30 = {0xf5078f32, 0xc551, 0x11d3, {0x89, 0xb9, 0x00, 0x00, 0xf8, 0x1f, 0xe2, 0x21}};
+        static const IID domDocument2 = {0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
+        initialized_ = SUCCEEDED(CoInitialize(nullptr));
+        if (FAILED(CoCreateInstance(domDocument30, nullptr, CLSCTX_INPROC_SERVER, domDocument2,
+                                    reinterpret_cast<void**>(&document_)))) {
+            error_ = "no XML parser";
+            return;
+        }
+        document_->put_async(VARIANT_FALSE);
+        // Given as bytes, so that the parser reads the encoding the manifest declares.
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+        void* data = nullptr;
+        SafeArrayAccessData(array, &data);
+        std::memcpy(data, bytes.data(), bytes.size());
+        SafeArrayUnaccessData(array);
+        VARIANT source;
+        VariantInit(&source);
+        source.vt = VT_ARRAY | VT_UI1;
+        source.parray = array;
+        VARIANT_BOOL loaded = VARIANT_FALSE;
+        document_->load(source, &loaded);
+        VariantClear(&source);
+        if (loaded != VARIANT_TRUE) {
+            error_ = "the manifest is not well-formed XML";
+            return;
+        }
+        SetProperty(L"SelectionLanguage", L"XPath");
+        SetProperty(L"SelectionNamespaces",
+                    L"xmlns:a='urn:schemas-microsoft-com:asm.v1' xmlns:v3='urn:schemas-microsoft-com:asm.v3' "
+                    L"xmlns:c='urn:schemas-microsoft-com:compatibility.v1' "
+                    L"xmlns:s2005='http://schemas.microsoft.com/SMI/2005/WindowsSettings' "
+                    L"xmlns:s2017='http://schemas.microsoft.com/SMI/2017/WindowsSettings'");
+        parsed_ = true;
+    }
+    ~ManifestDocument()
+    {
+        if (document_) document_->Release();
+        if (initialized_) CoUninitialize();
+    }
+    ManifestDocument(const ManifestDocument&) = delete;
+    ManifestDocument& operator=(const ManifestDocument&) = delete;
+
+    bool parsed() const { return parsed_; }
+    const std::string& error() const { return error_; }
+
+    // The attributes of each element that path selects, in document order.
+    std::vector<std::map<std::wstring, std::wstring>> Select(const std::wstring& path) const
+    {
+        std::vector<std::map<std::wstring, std::wstring>> found;
+        ForEachNode(path, [&](IXMLDOMNode* node) {
+            std::map<std::wstring, std::wstring> attributes;
+            IXMLDOMNamedNodeMap* map = nullptr;
+            if (SUCCEEDED(node->get_attributes(&map)) && map) {
+                long count = 0;
+                map->get_length(&count);
+                for (long i = 0; i < count; ++i) {
+                    IXMLDOMNode* attribute = nullptr;
+                    if (FAILED(map->get_item(i, &attribute)) || !attribute) continue;
+                    BSTR name = nullptr;
+                    attribute->get_nodeName(&name);
+                    const std::wstring attributeName = name ? name : L"";
+                    SysFreeString(name);
+                    // Namespace declarations are the parser's, not the element's attributes.
+                    if (attributeName != L"xmlns" && attributeName.rfind(L"xmlns:", 0) != 0)
+                        attributes[attributeName] = TextOf(attribute);
+                    attribute->Release();
+                }
+                map->Release();
+            }
+            found.push_back(attributes);
+        });
+        return found;
+    }
+
+    // The text of each element that path selects.
+    std::vector<std::wstring> Texts(const std::wstring& path) const
+    {
+        std::vector<std::wstring> texts;
+        ForEachNode(path, [&](IXMLDOMNode* node) { texts.push_back(TextOf(node)); });
+        return texts;
+    }
+
+private:
+    void SetProperty(const wchar_t* name, const wchar_t* value)
+    {
+        BSTR property = SysAllocString(name);
+        VARIANT setting;
+        VariantInit(&setting);
+        setting.vt = VT_BSTR;
+        setting.bstrVal = SysAllocString(value);
+        document_->setProperty(property, setting);
+        VariantClear(&setting);
+        SysFreeString(property);
+    }
+
+    template <class Visit>
+    void ForEachNode(const std::wstring& path, Visit visit) const
+    {
+        if (!parsed_) return;
+        BSTR query = SysAllocString(path.c_str());
+        IXMLDOMNodeList* nodes = nullptr;
+        if (SUCCEEDED(document_->selectNodes(query, &nodes)) && nodes) {
+            IXMLDOMNode* node = nullptr;
+            while (nodes->nextNode(&node) == S_OK && node) {
+                visit(node);
+                node->Release();
+            }
+            nodes->Release();
+        }
+        SysFreeString(query);
+    }
+
+    static std::wstring TextOf(IXMLDOMNode* node)
+    {
+        BSTR text = nullptr;
+        node->get_text(&text);
+        std::wstring value = text ? text : L"";
+        SysFreeString(text);
+        return value;
+    }
+
+    IXMLDOMDocument2* document_ = nullptr;
+    bool initialized_ = false;
+    bool parsed_ = false;
+    std::string error_;
+};
 
 class ProgramImage : public ::testing::Test {
 protected:
@@ -136,31 +275,41 @@ TEST_F(ProgramImage, ThePanelsPageIsShippedAndNeedsNoNetwork)
     }
 }
 
-// The manifest's elements, each written as one piece (attributes in this order).
+// The manifest read as the loader reads it: parsed as XML, its elements found by their
+// namespaces and paths, their attributes and texts compared whole.
 TEST_F(ProgramImage, TheManifestAsksForVisualStylesScalingAndNoElevation)
 {
     const std::string manifest = Resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
     ASSERT_FALSE(manifest.empty()) << "no resource 1 of type 24";
-    static const char* const elements[] = {
-        "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">",
-        "<supportedOS Id=\"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}\"/>",  // Windows 7
-        "<supportedOS Id=\"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}\"/>",  // Windows 8
-        "<supportedOS Id=\"{1f676c76-80e1-4239-95bb-83d0f6d0da78}\"/>",  // Windows 8.1
-        "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",  // Windows 10 and 11
-        "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-        "processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"",
-        "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
-        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">false</dpiAware>",
-        "<gdiScaling xmlns=\"http://schemas.microsoft.com/SMI/2017/WindowsSettings\">true</gdiScaling>",
-    };
-    for (const char* element : elements) {
-        SCOPED_TRACE(element);
-        EXPECT_NE(manifest.find(element), std::string::npos);
-    }
+    ManifestDocument document(manifest);
+    ASSERT_TRUE(document.parsed()) << document.error();
+
+    using Attributes = std::map<std::wstring, std::wstring>;
+    EXPECT_EQ(document.Select(L"/a:assembly"), (std::vector<Attributes>{{{L"manifestVersion", L"1.0"}}}));
+    EXPECT_EQ(document.Select(L"/a:assembly/a:assemblyIdentity"),
+              (std::vector<Attributes>{{{L"type", L"win32"}, {L"name", L"Tovira.Tovira"}, {L"version", L"1.0.0.0"},
+                                        {L"processorArchitecture", L"x86"}}}));
+    EXPECT_EQ(document.Select(L"/a:assembly/a:dependency/a:dependentAssembly/a:assemblyIdentity"),
+              (std::vector<Attributes>{{{L"type", L"win32"},
+                                        {L"name", L"Microsoft.Windows.Common-Controls"},
+                                        {L"version", L"6.0.0.0"},
+                                        {L"processorArchitecture", L"x86"},
+                                        {L"publicKeyToken", L"6595b64144ccf1df"},
+                                        {L"language", L"*"}}}));
+    EXPECT_EQ(document.Select(L"/a:assembly/v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel"),
+              (std::vector<Attributes>{{{L"level", L"asInvoker"}, {L"uiAccess", L"false"}}}));
+    EXPECT_EQ(document.Select(L"/a:assembly/c:compatibility/c:application/c:supportedOS"),
+              (std::vector<Attributes>{{{L"Id", L"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"}},    // Windows 7
+                                       {{L"Id", L"{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"}},    // Windows 8
+                                       {{L"Id", L"{1f676c76-80e1-4239-95bb-83d0f6d0da78}"}},    // Windows 8.1
+                                       {{L"Id", L"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}}}));  // 10 and 11
+    const wchar_t settings[] = L"/a:assembly/v3:application/v3:windowsSettings/";
+    EXPECT_EQ(document.Texts(std::wstring(settings) + L"s2005:dpiAware"), std::vector<std::wstring>{L"false"});
+    EXPECT_EQ(document.Texts(std::wstring(settings) + L"s2017:gdiScaling"), std::vector<std::wstring>{L"true"});
     // Its locale-name form exists only on Windows 11; elsewhere the process could fall back to
     // UTF-8, and every GBK text would break.
-    EXPECT_EQ(manifest.find("<activeCodePage"), std::string::npos);
-    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos) << "it would override dpiAware";
+    EXPECT_TRUE(document.Select(L"//*[local-name()='activeCodePage']").empty());
+    EXPECT_TRUE(document.Select(L"//*[local-name()='dpiAwareness']").empty()) << "it would override dpiAware";
     // The loader finds it in its neutral language.
     EXPECT_NE(FindResourceExA(image, MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)),
               nullptr);

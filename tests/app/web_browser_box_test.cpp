@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        // The host's windows go before the library that runs them.
+        // The host's windows go first, as at the program's end.
         DestroyWindow(AsWindow(parent));
         MSG quit;
         while (PeekMessageA(&quit, nullptr, 0, 0, PM_REMOVE)) {
@@ -141,7 +141,9 @@ TEST_F(WebBrowserBoxTest, ANegativeParentIsTheParentAndIsSubclassedOnce)
     ReleaseObject(second);
 }
 
-TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
+// atl.dll is never freed: its window class stays registered with its code after every host
+// window is gone, and a new host window made after the Destroy still works.
+TEST_F(WebBrowserBoxTest, DestroyClearsTheCommonFieldsAndKeepsTheLibrary)
 {
     ASSERT_GT(box->Create(parent), 0);
     int32_t module = box->atlModule;
@@ -151,9 +153,13 @@ TEST_F(WebBrowserBoxTest, DestroyFreesTheLibraryAndClearsTheCommonFields)
     EXPECT_EQ(box->id, 0);
     EXPECT_EQ(box->atlModule, module);
     EXPECT_EQ(box->defaultStyle, browserStyle);
-    // The box held the only reference, so the library is gone.
-    EXPECT_EQ(GetModuleHandleA("atl.dll"), nullptr);
-    box->atlModule = 0;  // the fixture's Destroy has nothing more to free
+    EXPECT_EQ(GetModuleHandleA("atl.dll"), AsInstance(module));
+    WNDCLASSA hostClass{};
+    EXPECT_TRUE(GetClassInfoA(AsInstance(module), "AtlAxWin", &hostClass));
+    HWND host = CreateWindowExA(0, "AtlAxWin", "about:blank", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    EXPECT_NE(host, nullptr);
+    if (host) DestroyWindow(host);
 }
 
 // The way out by the exit button or a fatal fault: tear-down runs with every window still there.
@@ -165,7 +171,6 @@ TEST_F(WebBrowserBoxTest, DestroyKeepsTheLibraryWhileTheHostWindowLives)
     EXPECT_EQ(box->handle, 0);
     EXPECT_TRUE(IsWindow(window));
     EXPECT_NE(GetModuleHandleA("atl.dll"), nullptr) << "freed under a live host window";
-    // Once the window has gone the fixture's Destroy frees it.
 }
 
 }  // namespace

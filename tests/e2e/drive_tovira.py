@@ -12,11 +12,14 @@ import argparse
 import faulthandler
 import os
 import re
+import queue
+import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HEADER = "姓名列表如下：\r\n"
@@ -98,6 +101,22 @@ def wait_for(what, probe_once, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
+def run(what, arguments, timeout, **options):
+    """A helper program run to its end within its own bound; a slow one fails under its name."""
+    try:
+        return subprocess.run(arguments, timeout=timeout, **options)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{what} took longer than {timeout} s")
+
+
+def read_line(stream, what, timeout):
+    """One line from a pipe, or a failure named for what it was to bring once timeout has passed."""
+    ready, _, _ = select.select([stream], [], [], timeout)
+    if not ready:
+        raise Failure(f"no {what} within {timeout} s")
+    return stream.readline()
+
+
 class Screen:
     """A private Xvfb display, so that no other test moves our pointer or takes our clipboard."""
 
@@ -110,27 +129,45 @@ class Screen:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
+            number = read_line(numbers, "display number from Xvfb", 20).strip()
         check(number, "Xvfb gave no display number")
         self.display = f":{number}"
         os.environ["DISPLAY"] = self.display
 
     def close(self):
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
 
 
 class Probe:
     def __init__(self, wine_exec, prefix, probe_exe):
         self.process = subprocess.Popen([wine_exec, prefix, probe_exe], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        # Its answers are read on a thread of their own, so that waiting for one has a bound.
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read_answers, daemon=True).start()
+
+    def _read_answers(self):
+        for line in self.process.stdout:
+            self.lines.put(line)
+        self.lines.put(b"")
 
     def ask(self, command):
         self.process.stdin.write((command + "\n").encode("ascii"))
         self.process.stdin.flush()
-        line = self.process.stdout.readline().decode("ascii").strip()
+        line = self.answer_line(command)
         check(line, f"the probe gave no answer to {command!r}")
         return line.split(" ")
+
+    def answer_line(self, command):
+        # The probe asks the program's windows with its own time limit; this bounds the probe.
+        try:
+            return self.lines.get(timeout=20).decode("ascii").strip()
+        except queue.Empty:
+            raise Failure(f"no answer from the probe to {command!r} within 20 s")
 
     def main_window(self):
         answer = self.ask("main")
@@ -148,7 +185,7 @@ class Probe:
             found[int(answer[1])] = {"class": from_hex(answer[2]).lower(), "text": from_hex(answer[3]),
                                      "rect": tuple(int(v) for v in answer[4:8]), "style": int(answer[8]),
                                      "exstyle": int(answer[9]), "check": int(answer[10])}
-            answer = self.process.stdout.readline().decode("ascii").strip().split(" ")
+            answer = self.answer_line("controls").split(" ")
         return found
 
     def text(self, ident):
@@ -211,7 +248,7 @@ class Probe:
             found[int(answer[1])] = {"class": from_hex(answer[2]).lower(), "text": from_hex(answer[3]),
                                      "rect": tuple(int(v) for v in answer[4:8]), "style": int(answer[8]),
                                      "check": int(answer[10])}
-            answer = self.process.stdout.readline().decode("ascii").strip().split(" ")
+            answer = self.answer_line("dialogcontrols").split(" ")
         return found
 
     def registry(self, name):
@@ -266,8 +303,8 @@ class User:
             xdotool("type", "--delay", "15", "--", text) if text else xdotool("key", "BackSpace")
         else:
             # Typed Chinese never reaches a Wine edit box: paste it from the X clipboard.
-            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             time.sleep(0.7)
             xdotool("key", "ctrl+v")
         try:
@@ -296,7 +333,7 @@ class User:
 
 
 def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True)
+    run(f"xdotool {arguments[0]}", ["xdotool", *arguments], 20, check=True)
 
 
 def load_tables(source):
@@ -318,8 +355,8 @@ class Session:
             self.probe = Probe(options.wine_exec, options.prefix, options.probe)
             self.user = User(self.probe)
             # The prefix keeps its registry between runs: every scenario starts with no options stored.
-            subprocess.run([options.wine_exec, options.prefix, "reg", "delete", OPTIONS_KEY, "/f"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            run("reg delete", [options.wine_exec, options.prefix, "reg", "delete", OPTIONS_KEY, "/f"], 60,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.start()
         except BaseException:
             self.close()
@@ -361,8 +398,8 @@ class Session:
         if self.probe:
             self.probe.close()
         env = dict(os.environ, WINEPREFIX=self.options.prefix)
-        subprocess.run(["wineserver", "-k"], env=env, stderr=subprocess.DEVNULL)
-        subprocess.run(["wineserver", "-w"], env=env, stderr=subprocess.DEVNULL)
+        run("wineserver -k", ["wineserver", "-k"], 30, env=env, stderr=subprocess.DEVNULL)
+        run("wineserver -w", ["wineserver", "-w"], 30, env=env, stderr=subprocess.DEVNULL)
         if self.screen:
             self.screen.close()
 
@@ -747,11 +784,24 @@ def scenario_keyboard(session, tables):
     wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
     time.sleep(0.6)  # no X clipboard change right after a read through Wine
 
-    # Enter in the list starts a new line there.
+    # Tab or shift+Tab into the list selects nothing: a key typed there adds to the list where the
+    # caret was (the end, after the last batch), it does not replace the list.
     user.point_at(COUNT_LABEL)
     user.key("Tab", "Tab")
     expect_focus(LIST, "Tab twice")
     before = probe.text(LIST)
+    for into in ("Tab", "shift+Tab"):
+        if into == "shift+Tab":
+            user.key("Tab")
+            expect_focus(SURNAME, "Tab out of the list")
+            user.key("shift+Tab")
+            expect_focus(LIST, "shift+Tab from the surname box")
+        xdotool("type", "--delay", "30", "x")
+        wait_for(f"x added to the list after {into}", lambda: probe.text(LIST) == before + "x", timeout=5)
+        user.key("BackSpace")
+        wait_for("the list as it was", lambda: probe.text(LIST) == before, timeout=5)
+
+    # Enter in the list starts a new line there.
     user.key("ctrl+End", "Return")
     wait_for("a new line in the list", lambda: probe.text(LIST) == before + "\r\n", timeout=5)
     # Esc is no command: the window is no dialog box to cancel.
@@ -799,8 +849,8 @@ def expected_csv(list_text):
 
 
 def paste(text):
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     time.sleep(0.7)
     xdotool("key", "ctrl+v")
 
@@ -822,7 +872,8 @@ def fill_save_dialog(session, path, file_type):
 
 
 def scenario_save(session, tables):
-    """Save through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
+    """Save a list of common names and of names from the 诗经 with their readings, and a typed line,
+    through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
     from the window menu; the overwrite prompt; a read-only folder gives the notice. The bytes are read
     back from the files."""
     user, probe = session.user, session.probe
@@ -834,6 +885,11 @@ def scenario_save(session, tables):
         user.replace_text(SURNAME, "欧阳")
         user.click(GENERATE)
         session.wait_for_names(20)
+        # Names from the 诗经 after them: each line then has its reading and its source.
+        choose_source(user, "2")
+        wait_for("诗经 marked", lambda: marked_source(probe) == "诗经")
+        user.click(GENERATE)
+        check(all(line.count("\t") == 2 for line in session.wait_for_names(40)[20:]), "the book's lines")
         # A line of the user's own, with a comma and quotation marks.
         user.click(LIST)
         user.key("ctrl+End")
@@ -851,8 +907,8 @@ def scenario_save(session, tables):
         with open(csv, "rb") as f:
             written = f.read()
         check(written == expected_csv(shown), f"CSV bytes {written[:120]!r}")
-        check(written.startswith("\ufeff姓名,拼音\r\n".encode("utf-8")), "the CSV header")
-        check(written.endswith('"Li, ""Bai""",\r\n'.encode()), f"the typed line as one quoted field: {written[-60:]!r}")
+        check(written.startswith("\ufeff姓名,拼音,出处\r\n".encode("utf-8")), "the CSV header")
+        check(written.endswith('"Li, ""Bai""",,\r\n'.encode()), f"the typed line as one quoted field: {written[-60:]!r}")
 
         utf8 = os.path.join(folder, "名单.txt")
         user.click(SURNAME)
@@ -899,7 +955,7 @@ def scenario_save(session, tables):
         # A folder no one may write to: the notice names the file, the folder stays empty.
         os.mkdir(locked)
         os.chmod(locked, 0o555)
-        subprocess.run(["chattr", "+i", locked], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        run("chattr +i", ["chattr", "+i", locked], 10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             open(os.path.join(locked, "probe"), "w").close()
             print("SKIP: a read-only folder cannot be made here")
@@ -916,7 +972,7 @@ def scenario_save(session, tables):
         user.close_window(LIST)
         session.expect_ended("alt+F4")
     finally:
-        subprocess.run(["chattr", "-i", locked], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        run("chattr -i", ["chattr", "-i", locked], 10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if os.path.isdir(locked):
             os.chmod(locked, 0o755)
         shutil.rmtree(folder, ignore_errors=True)

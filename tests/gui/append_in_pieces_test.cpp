@@ -59,6 +59,30 @@ TEST_F(AppendInPiecesTest, ThePiecesMakeTheSameTextAsOnePiece)
     }
 }
 
+// Lines of a typed surname of 2,000 characters with its reading: about 16 KB each.
+std::string LongLines(int count)
+{
+    std::string line;
+    for (int i = 0; i < 2000; ++i) line += "\xD5\xC5";  // 张
+    line += "\t";
+    for (int i = 0; i < 2000; ++i) line += "zh\xA8\xA1ng";  // zhāng
+    line += " w\xA8\xA6iqi\xA8\xA2ng\r\n";
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line;
+    return lines;
+}
+
+// Lines longer than a piece go in in parts, cut where characters start: the same bytes.
+TEST_F(AppendInPiecesTest, LongLinesArriveWholeAndInOrder)
+{
+    const std::string old = WindowTextOf(Box());
+    std::string batch = LongLines(6);
+    const std::string lent = batch;
+    EXPECT_EQ(Append(batch), AppendOutcome::Whole);
+    EXPECT_TRUE(WindowTextOf(Box()) == old + lent);
+    EXPECT_TRUE(batch == lent);
+}
+
 TEST_F(AppendInPiecesTest, AnEmptyTextChangesNothing)
 {
     std::string empty;
@@ -110,6 +134,21 @@ TEST_F(AppendInPiecesTest, EscStopsALongTextAfterWholeLines)
     EXPECT_TRUE(WindowTextOf(Box()) == now + more);
 }
 
+// However long its lines, a batch that takes more than a moment shows progress and stops on
+// Esc, keeping whole lines only: the part of a line appended so far goes again.
+TEST_F(AppendInPiecesTest, EscStopsABatchOfLongLinesAfterWholeLines)
+{
+    const std::string old = WindowTextOf(Box());
+    std::string batch = LongLines(20);
+    const std::string lent = batch;
+    PostMessageA(Box(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(Append(batch), AppendOutcome::Stopped);
+    EXPECT_FALSE(progressSeen.empty());
+    const std::string now = WindowTextOf(Box());
+    ExpectWholeLinesOf(now, old, lent);
+    EXPECT_LT(now.size(), old.size() + lent.size());
+}
+
 int clicks = 0;
 void CountClick() { ++clicks; }
 
@@ -156,13 +195,30 @@ TEST_F(AppendInPiecesTest, ASentCloseIsHeldBackToo)
     EXPECT_TRUE(PeekMessageA(&message, Main(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
 }
 
-// A box that refuses a later piece (its limit lowered for real; Wine counts it in characters)
-// keeps its old text: the pieces before go too.
-TEST_F(AppendInPiecesTest, ARefusedPieceLeavesTheOldText)
+// A box that refuses a later piece (its limit lowered for real, so that it reports EN_MAXTEXT;
+// Wine counts the limit in characters) keeps the pieces before it, whole lines only.
+TEST_F(AppendInPiecesTest, ARefusedLaterPieceKeepsTheWholeLinesBeforeIt)
 {
     const std::string old = WindowTextOf(Box());
     SendMessageA(Box(), EM_SETLIMITTEXT, old.size() + 200000, 0);
     std::string batch = NameLines(60000);
+    const std::string lent = batch;
+    EXPECT_EQ(Append(batch), AppendOutcome::RefusedPartway);
+    const std::string now = WindowTextOf(Box());
+    ASSERT_EQ(now.substr(0, old.size()), old);
+    const std::string added = now.substr(old.size());
+    EXPECT_GT(added.size(), 0u);
+    EXPECT_LT(added.size(), lent.size());
+    EXPECT_EQ(lent.substr(0, added.size()), added);
+    EXPECT_EQ(added.substr(added.size() - 2), "\r\n") << "no line is cut";
+}
+
+// A box that refuses the first piece holds its old text.
+TEST_F(AppendInPiecesTest, ARefusedFirstPieceLeavesTheOldText)
+{
+    const std::string old = WindowTextOf(Box());
+    SendMessageA(Box(), EM_SETLIMITTEXT, old.size() + 10, 0);
+    std::string batch = NameLines(20);
     EXPECT_EQ(Append(batch), AppendOutcome::Refused);
     EXPECT_TRUE(WindowTextOf(Box()) == old);
 }

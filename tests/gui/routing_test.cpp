@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
+#include "gui/command_gate.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
 #include "gui/push_button.h"
@@ -145,17 +146,32 @@ protected:
     HWND plain = nullptr;
 };
 
-std::vector<Field> Expected(const RouteCase& c, bool withHandlers)
+std::vector<Field> Expected(const RouteCase& c, bool withHandlers, bool commandsMayRun)
 {
     if (!withHandlers || c.runs == Field::None) return {};
+    // A click is a command: with the gate closed it is dropped, and still counts as handled.
+    if (!commandsMayRun && c.runs == Field::Click) return {};
     return {c.runs};
 }
 
+bool gateOpen = true;
+bool Gate() { return gateOpen; }
+
+// Every row with handlers, without them, and with the command gate closed (as during a batch).
 TEST_F(RoutingTest, EachRowGivesItsResultAndRunsOnlyItsHandler)
 {
-    for (bool withHandlers : {true, false}) {
+    struct Pass {
+        const char* name;
+        bool withHandlers;
+        bool commandsMayRun;
+    };
+    SetCommandGate(&Gate);
+    for (const Pass& pass : {Pass{", with handlers", true, true}, Pass{", without handlers", false, true},
+                             Pass{", with handlers and the gate closed", true, false}}) {
+        const bool withHandlers = pass.withHandlers;
+        gateOpen = pass.commandsMayRun;
         for (const RouteCase& c : RouteCases) {
-            SCOPED_TRACE(testing::Message() << c.name << (withHandlers ? ", with handlers" : ", without handlers"));
+            SCOPED_TRACE(testing::Message() << c.name << pass.name);
             ClearHandlers();
             if (withHandlers) AttachAllRecorders(EntryOf(c.holder));
             HandlerLog().clear();
@@ -174,7 +190,7 @@ TEST_F(RoutingTest, EachRowGivesItsResultAndRunsOnlyItsHandler)
             WPARAM wParam = c.message == WM_COMMAND ? MAKEWPARAM(c.id, c.code) : 0;
 
             EXPECT_EQ(RouteMessage(target, c.message, wParam, lParam), c.result);
-            EXPECT_EQ(HandlerLog(), Expected(c, withHandlers));
+            EXPECT_EQ(HandlerLog(), Expected(c, withHandlers, pass.commandsMayRun));
             WPARAM quitCode = 99;
             EXPECT_EQ(TakeQuitMessage(&quitCode), c.postsQuit);
             if (c.postsQuit) {
@@ -183,6 +199,7 @@ TEST_F(RoutingTest, EachRowGivesItsResultAndRunsOnlyItsHandler)
             MainWindowHandle = 0;
         }
     }
+    SetCommandGate(nullptr);
 }
 
 TEST_F(RoutingTest, MainWindowDestroyedRunsItsHandlerBeforePostingQuit)

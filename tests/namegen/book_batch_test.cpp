@@ -200,6 +200,19 @@ TEST_P(BookBatch, NoRepeatsMakeEachOfTheBooksNamesOnceForATypedSurname)
     }
 }
 
+// A draw source stuck on one value draws one name again and again: the batch still ends, every
+// name new, without a list of the millions of names left.
+TEST_P(BookBatch, AStuckDrawStillEndsWithNewNames)
+{
+    FixedDrawSource source(0x12345678);
+    const NameRecipe recipe = Recipe("", {.length = GivenNameLength::Mixed}, {.noRepeats = true});
+    const std::vector<std::string> lines = BatchLines(GenerateNames(300, recipe, ListHeader().c_str()).names.c_str());
+    ASSERT_EQ(lines.size(), 300u);
+    std::set<std::string> names;
+    for (const std::string& line : lines) names.insert(NameOfLine(line));
+    EXPECT_EQ(names.size(), 300u);
+}
+
 // Traditional forms with a book: the same draws give the surname, the given name and the whole
 // citation converted, and the reading of the simplified name.
 TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
@@ -223,6 +236,61 @@ TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
         expected += '\t';
         expected += line.reading + "\t" + TraditionalVerse(line.citation);
         EXPECT_EQ(converted[i], expected) << Utf8(simplified[i]);
+    }
+}
+
+// Every choice with a book and a typed surname: each of its names once, counted from the book's
+// own characters and pairs, then nothing.
+TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const std::string de = Gbk(u8"德");
+    // Three of the book's own characters to avoid: the first ones it lists.
+    const std::set<std::string> avoided = {CharOf(names.chars()[0].code), CharOf(names.chars()[1].code),
+                                           CharOf(names.chars()[2].code)};
+    std::string avoidText;
+    for (const std::string& character : avoided) avoidText += character;
+    size_t pairsKept = 0, charsKept = 0;
+    for (const BookPair& pair : names.pairs())
+        pairsKept += !avoided.count(CharOf(pair.first)) && !avoided.count(CharOf(pair.second));
+    for (const BookChar& c : names.chars()) charsKept += !avoided.count(CharOf(c.code));
+    const size_t besideDe = fit.size() - fit.count(de);
+    struct Case {
+        const char* name;
+        NameChoices choices;
+        size_t names;
+    };
+    const Case cases[] = {
+        {"generation character", {.generationChar = de, .generationPlace = 2}, besideDe},
+        {"one character", {.length = GivenNameLength::One}, fit.size()},
+        {"mixed", {.length = GivenNameLength::Mixed}, pairs + fit.size()},
+        {"mixed beside a generation character", {.generationChar = de, .length = GivenNameLength::Mixed},
+         besideDe + fit.size()},
+        {"three avoided", {.avoidChars = avoidText}, pairsKept},
+        {"one character, three avoided", {.length = GivenNameLength::One, .avoidChars = avoidText}, charsKept},
+        {"traditional", {.traditional = true}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NameRecipe recipe = Recipe(Gbk(u8"李"), c.choices, {.noRepeats = true});
+        std::string list = ListHeader();
+        NameBatch batch = GenerateNames(500000, recipe, list.c_str());
+        const std::vector<std::string> lines = BatchLines(batch.names.c_str());
+        std::set<std::string> made;
+        for (const std::string& line : lines) made.insert(NameOfLine(line));
+        EXPECT_EQ(made.size(), lines.size());
+        // Traditional: the pairs' traditional names, as shown, each once.
+        size_t expected = c.names;
+        if (c.choices.traditional) {
+            std::set<std::string> shown;
+            for (const BookPair& pair : names.pairs()) shown.insert(TraditionalGivenName(CharOf(pair.first) + CharOf(pair.second)));
+            expected = shown.size();
+        }
+        EXPECT_EQ(lines.size(), expected);
+        EXPECT_EQ(batch.afterNotice.c_str(),
+                  Gbk(u8"不重复的新姓名只剩 ") + std::to_string(expected) + Gbk(u8" 个，已经全部生成啦。"));
+        list += batch.names.c_str();
+        EXPECT_EQ(GenerateNames(1, recipe, list.c_str()).names.length(), 0);
     }
 }
 
