@@ -16,8 +16,29 @@
 #include "gui/window_handle.h"
 #include "namegen/list_file_formats.h"
 #include "runtime/file_replacement.h"
+#include "runtime/system_library.h"
 
-SaveDialogCall ShowSaveDialog = &GetSaveFileNameW;
+namespace {
+
+// The routine name of a system DLL, loaded from the system folder at its first use: the dialog's
+// library and the shell's would otherwise be loaded with the program, and with the DLLs they pull
+// in they cost a third of its start-up, for a command that may never be used.
+template <class Routine>
+Routine SystemRoutine(const char* library, const char* name)
+{
+    HMODULE module = LoadSystemLibrary(library);
+    return module ? reinterpret_cast<Routine>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+BOOL WINAPI SystemSaveDialog(OPENFILENAMEW* dialog)
+{
+    static const auto call = SystemRoutine<SaveDialogCall>("comdlg32.dll", "GetSaveFileNameW");
+    return call ? call(dialog) : FALSE;
+}
+
+}  // namespace
+
+SaveDialogCall ShowSaveDialog = &SystemSaveDialog;
 
 namespace {
 
@@ -34,8 +55,10 @@ DWORD lastType = static_cast<DWORD>(SavedFormat::Utf8);
 
 std::wstring DocumentsFolder()
 {
+    using FolderPathCall = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+    static const auto folderPath = SystemRoutine<FolderPathCall>("shell32.dll", "SHGetFolderPathW");
     wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    if (!folderPath || FAILED(folderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
     return path;
 }
 

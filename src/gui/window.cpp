@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gui/control_registry.h"
+#include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
@@ -184,7 +185,9 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 {
     try {
         NoteSessionEnd(window, message, wParam);
-        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) || AnswerDialogQuery(window, message, wParam, answer))
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) ||
+                                AnswerDialogQuery(window, message, wParam, answer) ||
+                                AnswerDeferredCall(message, lParam, answer))
             return answer;
         if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;

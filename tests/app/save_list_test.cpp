@@ -103,13 +103,14 @@ protected:
         answerType = 1;
         whileOpen = nullptr;
         boxes.clear();
+        realDialog_ = ShowSaveDialog;
         ShowSaveDialog = &AnswerSaveDialog;
         CurrentSystemSeam().messageBox = &RecordBox;
         SetWindowTextW(Of(NameListBox), ListText);
     }
     void TearDown() override
     {
-        ShowSaveDialog = &GetSaveFileNameW;
+        ShowSaveDialog = realDialog_;
         UseRealSystemCalls();
         BuiltForm::TearDown();
     }
@@ -126,6 +127,7 @@ protected:
     }
 
     ScratchFolder folder_;
+    SaveDialogCall realDialog_ = nullptr;
 };
 
 TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffersTheThreeTypes)

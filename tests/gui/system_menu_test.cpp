@@ -11,6 +11,7 @@
 #include "gui/system_menu.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ protected:
 
 std::string ItemText(HMENU menu, int position)
 {
-    char text[64] = {};
-    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
-    return text;
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return GbkOfWide(text);
 }
 
 TEST_F(SystemMenuTest, ItemsFollowTheStandardOnesAfterOneSeparator)
