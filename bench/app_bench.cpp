@@ -21,6 +21,7 @@
 #include "gui/window_handle.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
+#include "runtime/gbk_wide.h"
 #include "runtime/heap_block.h"
 #include "support/clipboard_contents.h"
 #include "support/window_texts.h"
@@ -31,11 +32,10 @@ HWND Of(const ControlObject* object) { return AsWindow(object->handle); }
 
 void Click(const ControlObject* button)
 {
-    SendMessageA(Of(button), BM_CLICK, 0, 0);
+    SendMessageW(Of(button), BM_CLICK, 0, 0);
     RethrowPendingException();
 }
 
-int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 std::string Directory()
 {
@@ -65,8 +65,14 @@ int DirectChildren(HWND window)
     return count.children;
 }
 
-// Seconds from CreateProcess until a visible window of windowClass has its controls.
-double StartUpSeconds(const std::string& program, const char* windowClass, int controls)
+struct StartUp {
+    double shown = -1;  // seconds until a visible window of the class has its controls
+    double panel = -1;  // seconds until it also has its browser panel and waits for input
+};
+
+// From CreateProcess until a visible window of windowClass has its controls, and until it has
+// withPanel direct children and waits for input (0: not measured).
+StartUp StartUpSeconds(const std::string& program, const char* windowClass, int controls, int withPanel)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -76,14 +82,21 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
         std::printf("cannot start %s (error %lu)\n", program.c_str(), GetLastError());
-        return -1;
+        return {};
     }
-    double shown = -1;
+    StartUp times;
     HWND window = nullptr;
     while (SecondsNow() - started < 30) {
         window = FindWindowA(windowClass, nullptr);
         if (window && IsWindowVisible(window) && DirectChildren(window) >= controls) {
-            shown = SecondsNow() - started;
+            times.shown = SecondsNow() - started;
+            break;
+        }
+        Sleep(0);
+    }
+    while (withPanel && window && SecondsNow() - started < 30) {
+        if (DirectChildren(window) >= withPanel && WaitForInputIdle(process.hProcess, 0) == 0) {
+            times.panel = SecondsNow() - started;
             break;
         }
         Sleep(0);
@@ -92,7 +105,7 @@ double StartUpSeconds(const std::string& program, const char* windowClass, int c
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return shown;
+    return times;
 }
 
 double Median(std::vector<double> values)
@@ -105,21 +118,31 @@ void MeasureStartUp()
 {
     const std::string program = Directory() + "..\\src\\app\\tovira.exe";
     const std::string bare = Directory() + "bare_window.exe";
-    std::vector<double> programTimes, bareTimes;
+    std::vector<double> programTimes, panelTimes, bareTimes;
     for (int round = 0; round < 5; ++round) {
-        programTimes.push_back(StartUpSeconds(program, "MyWindow", 12));
-        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0));
+        // As on its first run, at the bare window's size: no placement of an earlier run (the
+        // tests' or the last round's) makes it start larger or elsewhere.
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Tovira", L"WindowPlacement");
+        // The eleven controls of the form; the browser panel, the twelfth, comes after them.
+        const StartUp times = StartUpSeconds(program, "MyWindow", 11, 12);
+        programTimes.push_back(times.shown);
+        panelTimes.push_back(times.panel);
+        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0, 0).shown);
     }
     double programTime = Median(programTimes), bareTime = Median(bareTimes);
     std::printf("start-up to the shown window with all controls (median of 5):\n");
-    std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n\n", programTime * 1e3,
+    std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n", programTime * 1e3,
                 bareTime * 1e3, programTime / bareTime);
+    std::printf("  (the browser panel there and the window idle at %.1f ms)\n\n", Median(panelTimes) * 1e3);
 }
 
 void BuildForm()
 {
     StartUpProgram();
     CreateMainForm();
+    // The browser panel comes with the first messages the loop would handle.
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 // The copy notice would wait for a person: answer it from a timer that runs inside its loop.
@@ -132,7 +155,7 @@ void CALLBACK AnswerNotice(HWND, UINT, UINT_PTR, DWORD)
 void Settle()
 {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 // How often a long append looks at the queue, measured from outside the append: a timer of
@@ -177,20 +200,21 @@ std::string PiecesMatchOnePiece(int count)
 
 double ClickSeconds(int count)
 {
-    SetWindowTextA(Of(CountBox), std::to_string(count).c_str());
+    SetWindowTextW(Of(CountBox), std::to_wstring(count).c_str());
     double started = SecondsNow();
     Click(GenerateButton);
     return SecondsNow() - started;
 }
 
-// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL.
-double ReplaceAtEndSeconds(const char* lines)
+// The edit control's own part of such an append: the caret to the end and one EM_REPLACESEL
+// of the lines in UTF-16.
+double ReplaceAtEndSeconds(const std::wstring& lines)
 {
     HWND list = Of(NameListBox);
-    const int length = GetWindowTextLengthA(list);
+    const int length = GetWindowTextLengthW(list);
     double started = SecondsNow();
-    SendMessageA(list, EM_SETSEL, length, length);
-    SendMessageA(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines));
+    SendMessageW(list, EM_SETSEL, length, length);
+    SendMessageW(list, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(lines.c_str()));
     return SecondsNow() - started;
 }
 
@@ -198,19 +222,19 @@ double ReplaceAtEndSeconds(const char* lines)
 // costs the batch, not a rewrite of the list (median of 5 each), beside the control's own cost.
 void MeasureShortBatchOnLongList()
 {
-    NameBatch twenty = GenerateNames(20);
+    const std::wstring twenty = WideFromGbk(GenerateNames(20).names.c_str());
     std::vector<double> onHeader, onLongList, controlOnHeader, controlOnLongList;
     for (int round = 0; round < 5; ++round) {
         Click(ClearButton);
         onHeader.push_back(ClickSeconds(20));
         Click(ClearButton);
-        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+        controlOnHeader.push_back(ReplaceAtEndSeconds(twenty));
     }
     Click(ClearButton);
     ClickSeconds(100000);
     for (int round = 0; round < 5; ++round) {
         onLongList.push_back(ClickSeconds(20));
-        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty.names.c_str()));
+        controlOnLongList.push_back(ReplaceAtEndSeconds(twenty));
     }
     double header = Median(onHeader), longList = Median(onLongList);
     double controlHeader = Median(controlOnHeader), controlLongList = Median(controlOnLongList);
@@ -240,7 +264,7 @@ SIZE_T LargestFreeBlock()
 void MeasureTenMillion(const char* surname)
 {
     Click(ClearButton);
-    SetWindowTextA(Of(SurnameBox), surname);
+    SetWindowTextW(Of(SurnameBox), WideFromGbk(surname).c_str());
     PROCESS_MEMORY_COUNTERS before{};
     GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
     const SIZE_T freeBefore = LargestFreeBlock();
@@ -248,7 +272,9 @@ void MeasureTenMillion(const char* surname)
     PROCESS_MEMORY_COUNTERS after{};
     GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
     HWND list = Of(NameListBox);
-    const LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    const LRESULT lines = SendMessageW(list, EM_GETLINECOUNT, 0, 0);
+    // The list's length in GBK bytes: Wine counts an A length in the ANSI code page, 936 here
+    // (reading the text back to count it would take as much memory again).
     std::printf("10^7 names%s in one click: %.1f s, %ld lines, list %.1f MB\n", *surname ? " of a typed surname" : "",
                 seconds, static_cast<long>(lines), Megabytes(static_cast<SIZE_T>(GetWindowTextLengthA(list))));
     std::printf("  peak private memory %.1f MB -> %.1f MB (+%.1f MB), peak working set %.1f MB -> %.1f MB\n",
@@ -258,7 +284,7 @@ void MeasureTenMillion(const char* surname)
     std::printf("  largest free address block %.1f MB before, %.1f MB with the list\n", Megabytes(freeBefore),
                 Megabytes(LargestFreeBlock()));
     Click(ClearButton);
-    SetWindowTextA(Of(SurnameBox), "");
+    SetWindowTextW(Of(SurnameBox), L"");
 }
 
 void MeasureClicks()
@@ -268,53 +294,66 @@ void MeasureClicks()
     const int counts[] = {10000, 100000, 1000000};
     const int rounds[] = {7, 5, 3};
     double seconds[3] = {};
+    double conversions[3] = {}, floorsOf[3] = {};
     std::printf("%10s %12s %12s %10s %12s  %s\n", "names", "click ms", "floor ms", "ratio", "click us/line",
                 "pieces vs one piece");
     for (int i = 0; i < 3; ++i) {
-        std::vector<double> clicks, floors, ratios;
+        std::vector<double> clicks, floors, ratios, converted;
         bool rightCount = true;
         for (int round = 0; round < rounds[i]; ++round) {
             Click(ClearButton);
-            SetWindowTextA(Of(CountBox), std::to_string(counts[i]).c_str());
+            SetWindowTextW(Of(CountBox), std::to_wstring(counts[i]).c_str());
             Settle();
             double started = SecondsNow();
             Click(GenerateButton);
             const double click = SecondsNow() - started;
-            std::string list = WindowTextOf(Of(NameListBox));
-            rightCount = rightCount && CountLines(list) - 1 == counts[i];
+            const std::wstring list = WideTextOf(Of(NameListBox));
+            rightCount = rightCount && std::count(list.begin(), list.end(), L'\n') - 1 == counts[i];
 
-            // The floor: the edit control given the very same text in one SetWindowTextA.
-            SetWindowTextA(Of(NameListBox), NameListHeader);
+            // The floor: the edit control given the very same text in one SetWindowTextW.
+            SetWindowTextW(Of(NameListBox), WideFromGbk(NameListHeader).c_str());
             Settle();
             started = SecondsNow();
-            SetWindowTextA(Of(NameListBox), list.c_str());
+            SetWindowTextW(Of(NameListBox), list.c_str());
             const double floor = SecondsNow() - started;
+            // What the click converted on the way, piece by piece: the whole text from GBK.
+            const std::string gbk = GbkFromWideWithQuestionMarks(list);
+            started = SecondsNow();
+            const std::wstring again = WideFromGbk(gbk);
+            converted.push_back(SecondsNow() - started);
+            rightCount = rightCount && again == list;
             clicks.push_back(click);
             floors.push_back(floor);
             ratios.push_back(click / floor);
         }
         const double click = Median(clicks);
         seconds[i] = click;
+        conversions[i] = Median(converted);
+        floorsOf[i] = Median(floors);
         const std::string identity = PiecesMatchOnePiece(counts[i]);
         std::printf("%10d %12.1f %12.1f %10.3f %12.2f  %s%s\n", counts[i], click * 1e3, Median(floors) * 1e3,
                     Median(ratios), click * 1e6 / counts[i], identity.c_str(),
                     rightCount ? "" : "   (WRONG NUMBER OF NAMES)");
     }
-    std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n\n", seconds[2] / seconds[1]);
+    std::printf("10^6 / 10^5 click time: %.2f (linear: 10)\n", seconds[2] / seconds[1]);
+    std::printf("GBK to UTF-16 of the whole text, the pieces' conversion:");
+    for (int i = 0; i < 3; ++i)
+        std::printf("%s%.1f ms (%.1f%% of the floor)", i ? ", " : " ", conversions[i] * 1e3, conversions[i] / floorsOf[i] * 100);
+    std::printf("\n\n");
 
 
     // After a million names the list still scrolls, copies and clears.
     HWND list = Of(NameListBox);
-    LRESULT lines = SendMessageA(list, EM_GETLINECOUNT, 0, 0);
+    LRESULT lines = SendMessageW(list, EM_GETLINECOUNT, 0, 0);
     double scrollStarted = SecondsNow();
-    SendMessageA(list, EM_LINESCROLL, 0, lines);
+    SendMessageW(list, EM_LINESCROLL, 0, lines);
     double scrolled = SecondsNow() - scrollStarted;
-    LRESULT firstVisible = SendMessageA(list, EM_GETFIRSTVISIBLELINE, 0, 0);
+    LRESULT firstVisible = SendMessageW(list, EM_GETFIRSTVISIBLELINE, 0, 0);
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &AnswerNotice);
     Click(CopyButton);
     KillTimer(nullptr, timer);
     const size_t copied = ClipboardText().value_or("").size();
-    size_t length = static_cast<size_t>(GetWindowTextLengthA(list));
+    size_t length = WindowTextOf(list).size();
     double started = SecondsNow();
     Click(ClearButton);
     double cleared = SecondsNow() - started;
@@ -344,7 +383,8 @@ void MeasureClicks()
 
 }  // namespace
 
-// "app_bench clicks" measures the clicks against the floor only; "app_bench longest" only ten
+// "app_bench clicks" measures the clicks against the floor only, "app_bench startup" the
+// start-up only; "app_bench longest" only ten
 // million names of a two-character surname typed in, 10 bytes a line, the longest lines a count
 // within the list's limit can ask for (on its own, so that the peaks are its own).
 int main(int argc, char** argv)
@@ -354,6 +394,10 @@ int main(int argc, char** argv)
         BuildForm();
         MeasureTenMillion("\xC5\xB7\xD1\xF4");  // 欧阳
         DestroyWindow(AsWindow(MainWindow->handle));
+        return 0;
+    }
+    if (mode == "startup") {
+        MeasureStartUp();
         return 0;
     }
     const bool clicksOnly = mode == "clicks";

@@ -69,6 +69,10 @@ std::vector<double> BestSecondsByTurns(int runs, std::initializer_list<std::func
 
 volatile int32_t sink;
 
+// Keeps a batch from counting as unused, at no cost: its length would be a pass over all of its
+// bytes (for a book's million names 60 MB, tens of milliseconds), which making it never takes.
+void Use(const NameBatch& batch) { sink = static_cast<unsigned char>(batch.names.c_str()[0]); }
+
 // Three draws per name over the tables' sizes, as a batch with drawn surnames makes them.
 void BareDraws(int32_t names)
 {
@@ -83,19 +87,16 @@ void BareDraws(int32_t names)
 
 void Generate(int32_t count, const NameOptions& options = {}, const char* surname = "")
 {
-    NameBatch batch = GenerateNames(count, {.surname = surname, .options = options}, NameListHeader);
-    sink = batch.names.length();
+    Use(GenerateNames(count, {.surname = surname, .options = options}, NameListHeader));
 }
 
-// The bytes of the last batch Make made.
-size_t batchBytes = 0;
-
 // A batch of a whole recipe onto a list of only its header.
-void Make(int32_t count, const NameRecipe& recipe)
+void Make(int32_t count, const NameRecipe& recipe) { Use(GenerateNames(count, recipe, NameListHeader)); }
+
+// The bytes of a batch of the recipe, not timed.
+size_t BatchBytes(int32_t count, const NameRecipe& recipe)
 {
-    NameBatch batch = GenerateNames(count, recipe, NameListHeader);
-    sink = batch.names.length();
-    if (!recipe.options.withReading) batchBytes = batch.names.length();
+    return static_cast<size_t>(GenerateNames(count, recipe, NameListHeader).names.length());
 }
 
 // Fresh memory of this many bytes, each page touched once, as a batch's text is.
@@ -192,6 +193,7 @@ int main()
     for (const auto& book : books) {
         Make(1000, {.source = book.source});  // the book's names built on first use, not timed
         for (const Size& size : sizes) {
+            const size_t batchBytes = BatchBytes(size.count, {.source = book.source});
             const std::vector<double> best = BestSecondsByTurns(
                 size.runs, {[&] { Generate(size.count); }, [&] { Make(size.count, {.source = book.source}); },
                             [&] { Make(size.count, {.source = book.source, .options = reading}); },

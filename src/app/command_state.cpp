@@ -1,4 +1,5 @@
-// The batch's state, the command gate drawn from it, and the buttons and items that show it.
+// The batch's state and the open modal dialogs, the command gate drawn from them, and the buttons
+// and items that show the batch.
 #include "app/command_state.h"
 
 #include "app/form_objects.h"
@@ -9,6 +10,7 @@
 namespace {
 
 bool batchUnderway = false;
+int modalDialogsOpen = 0;
 
 void ShowCommandsEnabled(bool enabled)
 {
@@ -21,7 +23,10 @@ void ShowCommandsEnabled(bool enabled)
 
 }  // namespace
 
-bool CommandsMayRun() { return !batchUnderway; }
+bool CommandsMayRun() { return !batchUnderway && modalDialogsOpen == 0; }
+
+ModalDialogOpen::ModalDialogOpen() { ++modalDialogsOpen; }
+ModalDialogOpen::~ModalDialogOpen() { --modalDialogsOpen; }
 
 void InstallCommandGate() { SetCommandGate(&CommandsMayRun); }
 

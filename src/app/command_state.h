@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-// False while a batch goes into the list: a command then is dropped, not kept for later (a
-// clear that ran after the batch would lose it just the same).
+// False while a batch goes into the list or a modal dialog of the main window is open: a command
+// then is dropped, not kept for later (a clear that ran after the batch would lose it just the same).
 bool CommandsMayRun();
 
 // Makes CommandsMayRun the routing's gate; once the form is created.
@@ -26,4 +26,15 @@ public:
 
 private:
     HWND focus_;
+};
+
+// For as long as it exists a modal dialog owned by the main window is open (the Save As dialog):
+// no command of the main window runs, however it arrives (the system disables the window, but a
+// click sent to one of its buttons still comes). The dialogs nest.
+class ModalDialogOpen {
+public:
+    ModalDialogOpen();
+    ~ModalDialogOpen();
+    ModalDialogOpen(const ModalDialogOpen&) = delete;
+    ModalDialogOpen& operator=(const ModalDialogOpen&) = delete;
 };

@@ -24,24 +24,25 @@ ControlObject* ObjectOf()
 struct Placement {
     ControlObject* (*object)();
     unsigned anchors;
-    RECT atSmallest;  // in the client area, recorded by StartFormLayout
+    RECT atSmallest;  // in the client area, recorded by StartFormLayout or JoinFormLayout
+    bool recorded;    // false for a control whose window comes later
 };
 
 // The list takes all the room the window gains; the column of boxes and buttons keeps to the
 // right edge; the browser panel keeps to the bottom right corner.
 Placement placements[] = {
-    {&ObjectOf<NameListBox>, Left | Top | Right | Bottom, {}},
-    {&ObjectOf<SurnameLabel>, Top | Right, {}},
-    {&ObjectOf<SurnameBox>, Top | Right, {}},
-    {&ObjectOf<MaleRadio>, Top | Right, {}},
-    {&ObjectOf<FemaleRadio>, Top | Right, {}},
-    {&ObjectOf<CountLabel>, Top | Right, {}},
-    {&ObjectOf<CountBox>, Top | Right, {}},
-    {&ObjectOf<ClearButton>, Top | Right, {}},
-    {&ObjectOf<GenerateButton>, Top | Right, {}},
-    {&ObjectOf<CopyButton>, Top | Right, {}},
-    {&ObjectOf<ExitButton>, Top | Right, {}},
-    {&ObjectOf<BrowserPanel>, Right | Bottom, {}},
+    {&ObjectOf<NameListBox>, Left | Top | Right | Bottom, {}, false},
+    {&ObjectOf<SurnameLabel>, Top | Right, {}, false},
+    {&ObjectOf<SurnameBox>, Top | Right, {}, false},
+    {&ObjectOf<MaleRadio>, Top | Right, {}, false},
+    {&ObjectOf<FemaleRadio>, Top | Right, {}, false},
+    {&ObjectOf<CountLabel>, Top | Right, {}, false},
+    {&ObjectOf<CountBox>, Top | Right, {}, false},
+    {&ObjectOf<ClearButton>, Top | Right, {}, false},
+    {&ObjectOf<GenerateButton>, Top | Right, {}, false},
+    {&ObjectOf<CopyButton>, Top | Right, {}, false},
+    {&ObjectOf<ExitButton>, Top | Right, {}, false},
+    {&ObjectOf<BrowserPanel>, Right | Bottom, {}, false},
 };
 
 HWND Main() { return AsWindow(MainWindow->Handle()); }
@@ -86,8 +87,11 @@ void OnMainWindowResized()
 
 void StartFormLayout()
 {
-    for (Placement& placement : placements)
-        placement.atSmallest = RectangleIn(Main(), AsWindow(placement.object()->Handle()));
+    for (Placement& placement : placements) {
+        HWND control = AsWindow(placement.object()->Handle());
+        placement.recorded = control != nullptr;
+        if (placement.recorded) placement.atSmallest = RectangleIn(Main(), control);
+    }
     SetMinimumWindowSize(Main(), SmallestFormWidth, SmallestFormHeight);
     MainWindow->OnResized(&OnMainWindowResized);
     // A window that starts larger (its stored size) has its controls at their smallest places so far.
@@ -100,6 +104,7 @@ void ApplyFormLayout()
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     HDWP moves = BeginDeferWindowPos(static_cast<int>(std::size(placements)));
     for (const Placement& placement : placements) {
+        if (!placement.recorded) continue;
         const RECT r = Follow(placement.atSmallest, placement.anchors, growth);
         HWND control = AsWindow(placement.object()->Handle());
         if (moves) moves = DeferWindowPos(moves, control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
@@ -107,8 +112,21 @@ void ApplyFormLayout()
     if (moves && EndDeferWindowPos(moves)) return;
     // The system had no room for the moves together: each control moves on its own.
     for (const Placement& placement : placements) {
+        if (!placement.recorded) continue;
         const RECT r = Follow(placement.atSmallest, placement.anchors, growth);
         SetWindowPos(AsWindow(placement.object()->Handle()), nullptr, r.left, r.top, r.right - r.left,
                      r.bottom - r.top, flags);
+    }
+}
+
+void JoinFormLayout(const ControlObject& control)
+{
+    for (Placement& placement : placements) {
+        if (placement.object() != &control) continue;
+        placement.atSmallest = RectangleIn(Main(), AsWindow(control.handle));
+        placement.recorded = true;
+        const RECT r = Follow(placement.atSmallest, placement.anchors, Growth());
+        SetWindowPos(AsWindow(control.handle), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

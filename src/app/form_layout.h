@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "gui/control_object.h"
+
 inline constexpr int32_t SmallestFormWidth = 300;
 inline constexpr int32_t SmallestFormHeight = 405;
 
@@ -14,3 +16,7 @@ void StartFormLayout();
 
 // Puts every control where the main window's size puts it.
 void ApplyFormLayout();
+
+// For a control made after StartFormLayout (the browser panel) at its place at 300 x 405: records
+// that place and puts the control where the window's size puts it now.
+void JoinFormLayout(const ControlObject& control);

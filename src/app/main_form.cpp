@@ -17,6 +17,7 @@
 #include "app/save_list.h"
 #include "app/window_placement.h"
 #include "gui/control_kind.h"
+#include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/text_boundary.h"
@@ -59,6 +60,14 @@ void SetListTabStops(HWND list)
 
 }  // namespace
 
+void CreateBrowserPanel()
+{
+    // The page is in the program's own file, found under whatever name the file has now.
+    BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
+    PlaceInTabOrderAfter(*BrowserPanel, *NameListBox);
+    JoinFormLayout(*BrowserPanel);
+}
+
 bool CreateMainForm()
 {
     int32_t left = TruncateToInteger(ScreenWidth() / 2.0 - 150);
@@ -71,7 +80,9 @@ bool CreateMainForm()
     window.height = 405;
     window.onCreated = &OnMainWindowCreated;
     PlaceAsStored(window);
-    // OnMainWindowCreated runs inside this call, before any control exists.
+    // Shown once its controls are there: they are made without a paint each, and the window
+    // appears whole. OnMainWindowCreated runs inside this call, before any control exists.
+    window.show = 0;
     if (!MainWindow->Create(window)) return false;
 
     NameListBox->Create(MainWindow->Handle(), {}, 5, 5, 215, 305, EditMultiLine);
@@ -93,15 +104,16 @@ bool CreateMainForm()
     GenerateButton->Create(MainWindow->Handle(), "生成姓名", 225, 228, 60, 24);
     CopyButton->Create(MainWindow->Handle(), "复制文本", 225, 257, 60, 24);
     ExitButton->Create(MainWindow->Handle(), "退出软件", 225, 286, 60, 24);
-    // The page is in the program's own file, found under whatever name the file has now.
-    BrowserPanel->CreateShowing(MainWindow->Handle(), ProgramPageAddress(), 5, 315, 280, 55);
+    // The browser's engine is the slowest part of start-up: the panel comes once the window and
+    // its controls have shown, with the first messages the loop handles.
+    if (!CallAfterQueuedMessages(AsWindow(MainWindow->Handle()), &CreateBrowserPanel)) CreateBrowserPanel();
 
     // The keyboard: Tab goes through the controls in their on-screen order, the list last (it
     // was created first, for the ids); the radio buttons are one group (arrows move within it)
     // with one tab stop, which the system keeps on the checked button; the buttons and the list
     // are groups of their own; Enter in a box makes names.
     ArrangeTabOrder({SurnameLabel, SurnameBox, MaleRadio, FemaleRadio, CountLabel, CountBox, ClearButton,
-                     GenerateButton, CopyButton, ExitButton, NameListBox, BrowserPanel});
+                     GenerateButton, CopyButton, ExitButton, NameListBox});
     StartGroup(*MaleRadio);
     StartGroup(*ClearButton);
     StartGroup(*NameListBox);
@@ -119,6 +131,8 @@ bool CreateMainForm()
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));
     InstallCommandGate();
+    // Shown once its controls are there and its placement is restored (which may show it).
+    MainWindow->Visible(true);
     return true;
 }
 

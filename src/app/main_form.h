@@ -15,8 +15,11 @@ inline constexpr int MainIconResource = 129;
 int32_t BuildMainForm();
 
 // The form without the message loop: false, with nothing else created, when the main window
-// could not be created.
+// could not be created. The browser panel comes with the first messages handled after it.
 bool CreateMainForm();
+
+// The browser panel with the program's page, last in the tab order.
+void CreateBrowserPanel();
 
 // The main window's creation event: sets the window icon and loads the name tables, before
 // any control exists.

@@ -2,6 +2,7 @@
 #include "app/name_choices_item.h"
 
 #include "app/batch_recipe.h"
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/name_choices_dialog.h"
 #include "app/name_choices_store.h"
@@ -16,8 +17,10 @@ NameChoices current;
 // A choice that cannot be stored still holds for this run.
 void OpenNameChoices()
 {
-    std::optional<NameChoices> chosen =
-        AskNameChoices(AsWindow(MainWindow->Handle()), current, &ChoicesLeaveNoCharacter);
+    const std::optional<NameChoices> chosen = [] {
+        ModalDialogOpen open;
+        return AskNameChoices(AsWindow(MainWindow->Handle()), current, &ChoicesLeaveNoCharacter);
+    }();
     if (!chosen) return;
     current = *chosen;
     StoreNameChoices(current);

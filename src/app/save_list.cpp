@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_state.h"
 #include "app/form_objects.h"
 #include "app/notice.h"
 #include "gui/control_shortcuts.h"
@@ -15,8 +16,29 @@
 #include "gui/window_handle.h"
 #include "namegen/list_file_formats.h"
 #include "runtime/file_replacement.h"
+#include "runtime/system_library.h"
 
-SaveDialogCall ShowSaveDialog = &GetSaveFileNameW;
+namespace {
+
+// The routine name of a system DLL, loaded from the system folder at its first use: the dialog's
+// library and the shell's would otherwise be loaded with the program, and with the DLLs they pull
+// in they cost a third of its start-up, for a command that may never be used.
+template <class Routine>
+Routine SystemRoutine(const char* library, const char* name)
+{
+    HMODULE module = LoadSystemLibrary(library);
+    return module ? reinterpret_cast<Routine>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+BOOL WINAPI SystemSaveDialog(OPENFILENAMEW* dialog)
+{
+    static const auto call = SystemRoutine<SaveDialogCall>("comdlg32.dll", "GetSaveFileNameW");
+    return call ? call(dialog) : FALSE;
+}
+
+}  // namespace
+
+SaveDialogCall ShowSaveDialog = &SystemSaveDialog;
 
 namespace {
 
@@ -33,8 +55,10 @@ DWORD lastType = static_cast<DWORD>(SavedFormat::Utf8);
 
 std::wstring DocumentsFolder()
 {
+    using FolderPathCall = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+    static const auto folderPath = SystemRoutine<FolderPathCall>("shell32.dll", "SHGetFolderPathW");
     wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    if (!folderPath || FAILED(folderPath(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
     return path;
 }
 
@@ -128,13 +152,19 @@ void SaveNameList()
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.lpstrDefExt = L"txt";
+    // The documented part: the extension added to a name typed without one. Under Wine the dialog
+    // takes the extension of the type chosen in it instead; this is that of the type it starts with.
+    dialog.lpstrDefExt = lastType == static_cast<DWORD>(SavedFormat::Csv) ? L"csv" : L"txt";
     // Explorer style; ask before replacing a file; no read-only file or folder comes back; the
     // process's current folder stays where it was.
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN | OFN_HIDEREADONLY |
                    OFN_NOCHANGEDIR | OFN_ENABLESIZING;
     // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
-    if (!ShowSaveDialog(&dialog)) return;
+    const bool chosen = [&dialog] {
+        ModalDialogOpen open;
+        return ShowSaveDialog(&dialog) != FALSE;
+    }();
+    if (!chosen) return;
 
     const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);

@@ -6,6 +6,7 @@
 
 #include "app/form_layout.h"
 #include "app/form_objects.h"
+#include "gui/session_end.h"
 #include "gui/window_handle.h"
 #include "app/name_options.h"
 #include "runtime/registry_key.h"
@@ -85,4 +86,6 @@ void RememberWindowPlacement(HWND window)
 {
     RestoreWindowPlacement(window);
     MainWindow->OnDestroyed([] { StoreWindowPlacement(AsWindow(MainWindow->Handle())); });
+    // At the end of the session the process may end with the window still there.
+    OnSessionEnd(window, [] { StoreWindowPlacement(AsWindow(MainWindow->Handle())); });
 }

@@ -28,5 +28,6 @@ void StoreWindowPlacement(HWND window);
 
 // For the main window, once its controls exist: gives it the whole stored placement now (a
 // maximised window is maximised here, its normal place kept for a restore), and stores it when
-// the window is destroyed (the program's tear-down stores it on the other ways out).
+// the window is destroyed or the session ends (the program's tear-down stores it on the other
+// ways out).
 void RememberWindowPlacement(HWND window);

@@ -3,8 +3,8 @@
 
 #include "gui/control_shortcuts.h"
 #include "gui/minimum_window_size.h"
+#include "gui/session_end.h"
 #include "gui/system_commands.h"
-#include "gui/system_menu.h"
 #include "runtime/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -36,9 +36,9 @@ void FreeRegistries()
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
     ForgetSystemCommands();
-    ForgetSystemMenuGroups();
     ForgetControlShortcuts();
     ForgetMinimumWindowSizes();
+    ForgetSessionEndHandlers();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

@@ -53,7 +53,7 @@ extern ArrayValue AutoSizeList;     // window handles laid out again on WM_SIZE;
 extern ArrayValue SubclassRegistry;
 extern TextValue RegisteredClassName;  // empty until the first Window.Create
 extern int32_t MainWindowHandle;       // the first Window created; 0 before
-extern int32_t ModuleInstance;         // recorded at start, given to every CreateWindowExA
+extern int32_t ModuleInstance;         // recorded at start, given to every CreateWindowExW
 
 // Sets the four registries to empty arrays. Once at start, after the objects are constructed.
 void CreateRegistries();

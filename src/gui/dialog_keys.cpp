@@ -96,6 +96,12 @@ void ArrangeTabOrder(std::initializer_list<const ControlObject*> controls)
     }
 }
 
+void PlaceInTabOrderAfter(const ControlObject& control, const ControlObject& previous)
+{
+    SetWindowPos(AsWindow(control.handle), AsWindow(previous.handle), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
 void StartGroup(const ControlObject& control)
 {
     // Documented as changeable after creation: the dialog manager reads it as it goes.

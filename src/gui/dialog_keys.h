@@ -10,7 +10,7 @@
 #include "gui/control_object.h"
 
 // For the message loop, before TranslateMessage: handles a navigation key of the main window's
-// controls (Tab and Shift+Tab here, the rest through IsDialogMessageA); true when the message was
+// controls (Tab and Shift+Tab here, the rest through IsDialogMessageW); true when the message was
 // handled and must not be dispatched. A multi-line edit box keeps its other keys as typing, as
 // outside a dialog (Enter starts a line, Esc means nothing). Esc is no command anywhere: the
 // main window is no dialog with a Cancel. A multi-line box should be a group of its own
@@ -27,6 +27,8 @@ void SetDefaultButton(const ControlObject& button);
 
 // Puts the controls (children of one window) into the tab order given, which is their z-order.
 void ArrangeTabOrder(std::initializer_list<const ControlObject*> controls);
+// Puts a control made later into the tab order, right after another of the same window.
+void PlaceInTabOrderAfter(const ControlObject& control, const ControlObject& previous);
 
 // Makes a control the first of a group (WS_GROUP): the arrows move within a group, so a group of
 // radio buttons keeps them among its buttons.

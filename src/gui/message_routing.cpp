@@ -159,11 +159,9 @@ int32_t RouteMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         // Key-up has a field of its own (attached with OnKeyUp): a handler runs once a keystroke.
         return RunByHandle(window, &RegistryEntry::keyUp);
     case WM_COMMAND:
-        if (Handler handler = nullptr;
-            lParam == 0 && HIWORD(wParam) == 0 && FindSubmenuCommand(window, LOWORD(wParam), handler)) {
-            FireCommand(handler);
-            return Handled;
-        }
+        // Wine 8 sends an item of a submenu of the window menu as a menu's WM_COMMAND.
+        if (lParam == 0 && HIWORD(wParam) == 0 && SubmenuOfSystemCommand(window, LOWORD(wParam)))
+            return RouteSystemCommand(window, LOWORD(wParam));
         return RouteCommand(wParam, lParam);
     case WM_SYSCOMMAND:
         return RouteSystemCommand(window, wParam);

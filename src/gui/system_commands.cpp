@@ -7,16 +7,23 @@ struct ItemCommand {
     HWND window;
     UINT command;
     Handler handler;
-    bool inSubmenu;
+    HMENU submenu;
 };
 
 std::vector<ItemCommand> commands;
 
 }  // namespace
 
-void RegisterSystemCommand(HWND window, UINT command, Handler handler, bool inSubmenu)
+void RegisterSystemCommand(HWND window, UINT command, Handler handler, HMENU submenu)
 {
-    commands.push_back({window, command, handler, inSubmenu});
+    commands.push_back({window, command, handler, submenu});
+}
+
+HMENU SubmenuOfSystemCommand(HWND window, UINT command)
+{
+    for (const ItemCommand& item : commands)
+        if (item.window == window && item.command == command) return item.submenu;
+    return nullptr;
 }
 
 bool FindSystemCommand(HWND window, WPARAM wParam, Handler& handler)
@@ -24,17 +31,6 @@ bool FindSystemCommand(HWND window, WPARAM wParam, Handler& handler)
     const auto command = static_cast<UINT>(wParam & 0xFFF0);
     for (const ItemCommand& item : commands) {
         if (item.window == window && item.command == command) {
-            handler = item.handler;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool FindSubmenuCommand(HWND window, UINT command, Handler& handler)
-{
-    for (const ItemCommand& item : commands) {
-        if (item.window == window && item.command == command && item.inSubmenu) {
             handler = item.handler;
             return true;
         }

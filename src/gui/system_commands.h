@@ -15,18 +15,16 @@
 inline bool IsItemCommand(UINT command) { return command < 0xF000 && (command & 0xF) == 0; }
 
 // Registers what the item command of window runs (handler may be null: the item does nothing).
-// inSubmenu: the item stands in a submenu of the window menu, so it may come as a menu's
-// WM_COMMAND too: Wine 8 sends such an item as WM_COMMAND (it looks at the submenu's own
-// flags), where the documentation has every item of the window menu send WM_SYSCOMMAND.
-void RegisterSystemCommand(HWND window, UINT command, Handler handler, bool inSubmenu = false);
+// submenu is the submenu of the window menu that holds the item, or null for the menu itself.
+void RegisterSystemCommand(HWND window, UINT command, Handler handler, HMENU submenu = nullptr);
+
+// The submenu that holds the item command of window, or null when the item stands in the window
+// menu itself or is not window's.
+HMENU SubmenuOfSystemCommand(HWND window, UINT command);
 
 // Whether a WM_SYSCOMMAND's wParam (its low four bits masked off) names an item that was
 // registered for window, with its handler; false for the system's own commands.
 bool FindSystemCommand(HWND window, WPARAM wParam, Handler& handler);
-
-// Whether a menu's WM_COMMAND (its command) names an item in a submenu of window's menu, with
-// its handler.
-bool FindSubmenuCommand(HWND window, UINT command, Handler& handler);
 
 // The item commands registered for window, in the order they were registered.
 std::vector<UINT> SystemCommandsOf(HWND window);

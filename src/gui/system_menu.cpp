@@ -1,27 +1,23 @@
-// The system menu's own items: adding them, their check marks and their enabled state.
+// The system menu's own items: adding them, their check and radio marks and their enabled state.
 #include "gui/system_menu.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "gui/text_boundary.h"
 
 namespace {
 
-// A submenu of radio items: its commands run from first to last in steps of 0x10.
-struct RadioGroup {
-    HWND window;
-    HMENU menu;
-    UINT first;
-    UINT last;
-};
-
-std::vector<RadioGroup> groups;
-
-const RadioGroup* GroupOf(HWND window, UINT command)
+// The first and last commands of the radio group in submenu: its items' commands are in steps
+// of 0x10.
+std::pair<UINT, UINT> GroupRange(HWND window, HMENU submenu)
 {
-    for (const RadioGroup& group : groups)
-        if (group.window == window && command >= group.first && command <= group.last) return &group;
-    return nullptr;
+    UINT first = 0xFFFF, last = 0;
+    for (UINT command : SystemCommandsOf(window)) {
+        if (SubmenuOfSystemCommand(window, command) != submenu) continue;
+        first = std::min(first, command);
+        last = std::max(last, command);
+    }
+    return {first, last};
 }
 
 bool AddItem(HWND window, UINT command, UINT flags, const char* text, Handler handler)
@@ -68,24 +64,26 @@ bool AddSystemMenuRadioGroup(HWND window, const char* text, std::span<const Radi
         DestroyMenu(submenu);
         return false;
     }
-    for (const RadioMenuItem& item : items) RegisterSystemCommand(window, item.command, item.handler, true);
-    groups.push_back({window, submenu, items.front().command, items.back().command});
+    for (const RadioMenuItem& item : items) RegisterSystemCommand(window, item.command, item.handler, submenu);
     SetSystemMenuRadioChoice(window, chosen);
     return true;
 }
 
 void SetSystemMenuRadioChoice(HWND window, UINT command)
 {
-    if (const RadioGroup* group = GroupOf(window, command))
-        CheckMenuRadioItem(group->menu, group->first, group->last, command, MF_BYCOMMAND);
+    HMENU submenu = SubmenuOfSystemCommand(window, command);
+    if (!submenu) return;
+    const auto [first, last] = GroupRange(window, submenu);
+    CheckMenuRadioItem(submenu, first, last, command, MF_BYCOMMAND);
 }
 
 UINT SystemMenuRadioChoice(HWND window, UINT anyCommandOfGroup)
 {
-    const RadioGroup* group = GroupOf(window, anyCommandOfGroup);
-    if (!group) return 0;
-    for (UINT command = group->first; command <= group->last; command += 0x10)
-        if (GetMenuState(group->menu, command, MF_BYCOMMAND) & MF_CHECKED) return command;
+    HMENU submenu = SubmenuOfSystemCommand(window, anyCommandOfGroup);
+    if (!submenu) return 0;
+    const auto [first, last] = GroupRange(window, submenu);
+    for (UINT command = first; command <= last; command += 0x10)
+        if (GetMenuState(submenu, command, MF_BYCOMMAND) & MF_CHECKED) return command;
     return 0;
 }
 
@@ -108,5 +106,3 @@ void EnableSystemMenuItems(HWND window, bool enabled)
     for (UINT command : SystemCommandsOf(window))
         EnableMenuItem(menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
-
-void ForgetSystemMenuGroups() { groups.clear(); }

@@ -28,7 +28,10 @@ struct RadioMenuItem {
 // Appends to window's system menu, in the same way, a submenu titled text that holds the
 // items; the one whose command is chosen bears the radio mark. Choosing an item sends
 // WM_SYSCOMMAND with its command, as an item of the menu itself does. False when a command is
-// not an item command or the menu refused the submenu or an item.
+// not an item command or the menu refused the submenu or an item. Under Wine 8 an item of a
+// submenu of the window menu sends WM_COMMAND instead (Wine looks at the submenu's own flags;
+// the documentation has every item of the window menu send WM_SYSCOMMAND): the routing runs the
+// item from either.
 bool AddSystemMenuRadioGroup(HWND window, const char* text, std::span<const RadioMenuItem> items, UINT chosen);
 
 // Puts the radio mark on the item of command, taking it off the others of its group.
@@ -44,6 +47,3 @@ bool SystemMenuChecked(HWND window, UINT command);
 // Enables, or grays (MF_GRAYED), every item the program added to window's system menu,
 // wherever in the menu it stands; the system's own items keep their state.
 void EnableSystemMenuItems(HWND window, bool enabled);
-
-// Forgets the radio groups; once at tear-down (the routing forgets the items' handlers).
-void ForgetSystemMenuGroups();

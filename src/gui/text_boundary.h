@@ -1,12 +1,12 @@
-// The one room where text crosses between the program's GBK and Windows' UTF-16: every window,
-// menu and message-box call that takes or gives text is made here, in its W form, and the text
-// is converted with code page 936 (runtime/gbk_wide.h), whatever the system's code page is.
+// The one room of the window layer where text crosses between the program's GBK and Windows'
+// UTF-16: the window, control, menu and font calls that take or give text are made here, in their
+// W form, and the text is converted with code page 936 (runtime/gbk_wide.h) whatever the system's
+// code page is. (Message boxes are the runtime's, shown with the same conversion.)
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +30,7 @@ std::wstring WindowWideText(HWND window);
 // Its length in UTF-16 units (the unit the controls count in).
 int32_t WindowTextUnits(HWND window);
 
-// A text Windows gave in GBK; a character without a GBK form is written "?", as Windows itself
+// A text Windows gave, in GBK; a character without a GBK form is written "?", as Windows itself
 // writes it for a program that reads GBK. Null for an empty text.
 TextValue GbkText(std::wstring_view wide);
 // GbkText of the window's text.
@@ -38,8 +38,8 @@ TextValue WindowGbkText(HWND window);
 
 // A window's text that is to be used as GBK, or the character that keeps it from being used.
 struct GbkReading {
-    OwnedText text;              // the whole text (null when empty); null when refused
-    std::wstring unmapped;       // the first character with no GBK form (one or two units), else empty
+    OwnedText text;         // the whole text (null when empty); null when refused
+    std::wstring unmapped;  // the first character with no GBK form (one or two units), else empty
     bool Refused() const { return !unmapped.empty(); }
 };
 GbkReading ReadWindowAsGbk(HWND window);

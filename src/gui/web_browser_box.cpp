@@ -20,14 +20,36 @@ namespace {
 
 constexpr int32_t BrowserStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
 
-// The fields go; atl.dll stays (see the construction). The module field keeps its value: a
+// The fields go; atl.dll stays (see LoadHost). The module field keeps its value: a
 // copy made earlier still names the module.
 void DestroyBrowser(ControlObject& object) { CommonDestroy(object); }
+
+// Loads atl.dll and runs its AtlAxWinInit, which makes the window class "AtlAxWin" available;
+// once, at the first Create. A missing library or export is passed over silently.
+void LoadHost(WebBrowserBox& box)
+{
+    if (box.atlModule) return;
+    // From the system folder only: an atl.dll left beside the program must never run in it.
+    // Never freed: AtlAxWinInit registers the window class "AtlAxWin" with the library's window
+    // procedure, which stays registered after every host window is gone, and while a host
+    // window lives its procedure and the control objects behind it are the library's code (the
+    // exit button and the fatal path tear down with every window still there). The process's
+    // end unloads it.
+    box.atlModule = HandleValue(LoadSystemLibrary("atl.dll"));
+    if (!box.atlModule) return;
+    box.atlInitAddress =
+        static_cast<int32_t>(reinterpret_cast<intptr_t>(GetProcAddress(AsInstance(box.atlModule), "AtlAxWinInit")));
+    if (box.atlInitAddress) {
+        OwnedArray noArguments(CreateEmptyArray(), ElementOwnership::Inline);
+        CallCodeAddress(box.atlInitAddress, noArguments.get());  // its answer says nothing we act on
+    }
+}
 
 int32_t CreateBrowserShowing(WebBrowserBox& box, int32_t parent, const std::wstring& address, Optional<int32_t> left,
                              Optional<int32_t> top, Optional<int32_t> width, Optional<int32_t> height,
                              Optional<int32_t> style, Optional<bool> borderless)
 {
+    LoadHost(box);
     box.assignedId = NextControlId();  // taken before the window exists; it stands even on failure
     int32_t parentHandle = std::abs(parent);
     ChildControlRequest request{
@@ -70,21 +92,6 @@ int32_t WebBrowserBox::CreateShowing(int32_t parent, const std::wstring& pageAdd
 WebBrowserBox* WebBrowserBox::Construct()
 {
     auto box = AllocateObject<WebBrowserBox>(browserOperations.common);
-    // From the system folder only: an atl.dll left beside the program must never run in it.
-    // Never freed: AtlAxWinInit registers the window class "AtlAxWin" with the library's window
-    // procedure, which stays registered after every host window is gone, and while a host
-    // window lives its procedure and the control objects behind it are the library's code (the
-    // exit button and the fatal path tear down with every window still there). The process's
-    // end unloads it.
-    box->atlModule = HandleValue(LoadSystemLibrary("atl.dll"));
-    if (box->atlModule) {
-        box->atlInitAddress = static_cast<int32_t>(
-            reinterpret_cast<intptr_t>(GetProcAddress(AsInstance(box->atlModule), "AtlAxWinInit")));
-        if (box->atlInitAddress) {
-            OwnedArray noArguments(CreateEmptyArray(), ElementOwnership::Inline);
-            CallCodeAddress(box->atlInitAddress, noArguments.get());  // its answer says nothing we act on
-        }
-    }
     box->defaultStyle = BrowserStyle;
     return box;
 }

@@ -23,14 +23,16 @@ static_assert(OperationPosition(offsetof(WebBrowserBoxOperations, Create)) == 23
 static_assert(sizeof(WebBrowserBoxOperations) == 24 * OperationSlot);
 
 struct WebBrowserBox : ControlObject {
-    int32_t atlModule;       // atl.dll, 0 when it could not be loaded
-    int32_t atlInitAddress;  // its AtlAxWinInit, 0 when not found
+    int32_t atlModule;       // atl.dll once the first Create loaded it, else 0
+    int32_t atlInitAddress;  // its AtlAxWinInit, 0 when not found or not yet looked for
     int32_t defaultStyle;    // child, visible, both scroll bars
     int32_t assignedId;      // the control id taken at the start of Create
 
-    // A new object block. Loads atl.dll from the system folder and runs its AtlAxWinInit, which
-    // makes the window class "AtlAxWin" available; a missing library or export is passed over
-    // silently. Destroy frees the library only when the box's host window is gone.
+    // A new object block, with no library loaded yet: the first Create loads atl.dll from the
+    // system folder and runs its AtlAxWinInit, which makes the window class "AtlAxWin" available
+    // (a missing library or export is passed over silently), so that a program can show its
+    // window before it pays for the browser. Destroy frees the library only when the box's host
+    // window is gone.
     static WebBrowserBox* Construct();
 
     const WebBrowserBoxOperations& Operations() const

@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "gui/control_registry.h"
+#include "gui/deferred_call.h"
 #include "gui/dialog_keys.h"
 #include "gui/message_loop.h"
 #include "gui/message_routing.h"
 #include "gui/minimum_window_size.h"
 #include "gui/responsive_work.h"
+#include "gui/session_end.h"
 #include "gui/subclassing.h"
 #include "gui/text_boundary.h"
 #include "gui/window_handle.h"
@@ -182,7 +184,10 @@ int32_t RegisterWindowClass(Optional<const char*> name)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     try {
-        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) || AnswerDialogQuery(window, message, wParam, answer))
+        NoteSessionEnd(window, message, wParam);
+        if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) ||
+                                AnswerDialogQuery(window, message, wParam, answer) ||
+                                AnswerDeferredCall(message, lParam, answer))
             return answer;
         if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;

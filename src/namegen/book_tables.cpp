@@ -12,8 +12,9 @@ namespace {
 
 std::string GbkOf(uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}; }
 
-// The citations of a book's lines, each after a tab, in one text: each starts on a multiple of
-// VerseStep and has at least VerseStep - 1 bytes after it, so that it is copied in whole steps.
+// The citations of a book's lines, each after a tab and before "\r\n", in one text: each starts
+// on a multiple of VerseStep and has at least VerseStep - 1 bytes after its line end, so that it
+// is copied in whole steps, with its line end or without.
 struct Citations {
     Citations(NameSource book, ShownForm form) : book(book), form(form)
     {
@@ -25,6 +26,7 @@ struct Citations {
             text += '\t';
             text += form ? form(citation) : std::string(citation);
             spans.emplace_back(start, text.size() - start);
+            text += "\r\n";
             text.resize((text.size() + VerseStep - 1) / VerseStep * VerseStep + VerseStep, '\0');
         }
         for (const auto& [start, length] : spans) views.emplace_back(text.data() + start, length);
@@ -41,6 +43,7 @@ struct Resolved {
     bool isMale;
     ShownForm givenForm, verseForm;
     std::shared_ptr<const ResolvedTable> table;
+    std::shared_ptr<const PackedPairs> packed;
 
     bool Is(NameSource b, bool male, ShownForm given, ShownForm verse) const
     {
@@ -73,7 +76,7 @@ BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm,
         std::vector<VerseEntry> entries;
         entries.reserve(names.chars().size());
         for (const BookChar& c : names.chars()) entries.push_back({GbkOf(c.code), cited.views[c.line]});
-        chars.push_back({book, isMale, givenForm, verseForm, std::make_shared<const ResolvedTable>(entries, givenForm)});
+        chars.push_back({book, isMale, givenForm, verseForm, std::make_shared<const ResolvedTable>(entries, givenForm), nullptr});
         charTable = chars.back().table;
     }
 
@@ -85,9 +88,11 @@ BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm,
         entries.reserve(names.pairs().size());
         for (const BookPair& p : names.pairs()) entries.push_back({GbkOf(p.first) + GbkOf(p.second), cited.views[p.line]});
         if (pairs.size() == 2) pairs.erase(pairs.begin());
-        pairs.push_back({book, isMale, givenForm, verseForm, std::make_shared<const ResolvedTable>(entries, givenForm)});
+        auto table = std::make_shared<const ResolvedTable>(entries, givenForm);
+        std::shared_ptr<const PackedPairs> packed = PackedPairs::Pack(*table, cited.text);
+        pairs.push_back({book, isMale, givenForm, verseForm, std::move(table), std::move(packed)});
     } else if (latest != pairs.end() - 1) {
         std::swap(*latest, pairs.back());
     }
-    return {charTable, pairs.back().table};
+    return {charTable, pairs.back().table, pairs.back().packed, cited.text};
 }

@@ -105,12 +105,24 @@ LineFields FieldsOf(std::wstring_view line)
     }
 }
 
+// A spreadsheet runs a cell that opens with one of these as a formula: a typed line such as
+// "=HYPERLINK(...)" would run when the file is opened. An apostrophe before it keeps it text.
+bool OpensAsFormula(std::wstring_view field)
+{
+    return !field.empty() && std::wstring_view(L"=+-@\t\r").find(field.front()) != std::wstring_view::npos;
+}
+
 // RFC 4180: a field holding a comma, a quotation mark or a line break is enclosed in quotation
 // marks, and each of its quotation marks doubled.
 void AppendCsvField(std::string& out, std::wstring_view field)
 {
-    if (field.find_first_of(L",\"\r\n") == std::wstring_view::npos) return AppendUtf8(out, field);
+    const bool formula = OpensAsFormula(field);
+    if (field.find_first_of(L",\"\r\n") == std::wstring_view::npos) {
+        if (formula) out.push_back('\'');
+        return AppendUtf8(out, field);
+    }
     out.push_back('"');
+    if (formula) out.push_back('\'');
     const std::vector<std::wstring_view> pieces = Split(field, L"\"");
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0) out += "\"\"";

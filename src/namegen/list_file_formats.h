@@ -22,6 +22,7 @@ std::optional<std::string> GbkFileBytes(std::wstring_view list, size_t* firstUnm
 // some line has a reading or a source) in place of the list's heading line, then one row a
 // line, each field quoted as RFC 4180 requires, rows ended by CRLF. A line of the shape the
 // program writes — name, then a reading and a source (《...》 verse) after tabs — fills the
-// columns; any other line (one the user typed) is one field, as it stands. Empty lines make
-// no row.
+// columns; any other line (one the user typed) is one field, as it stands, but for an
+// apostrophe before a field that opens with = + - @ or a control character, which a
+// spreadsheet would otherwise run as a formula. Empty lines make no row.
 std::string CsvFileBytes(std::wstring_view list);

@@ -12,6 +12,7 @@
 #include "namegen/name_composition.h"
 #include "namegen/name_pool.h"
 #include "namegen/name_tables.h"
+#include "namegen/packed_pairs.h"
 #include "namegen/random_draw.h"
 #include "namegen/resolved_table.h"
 #include "namegen/traditional_forms.h"
@@ -129,6 +130,49 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
     }
 }
 
+// A book's pairs with no choice and no repeats: the draws of a run first, then their lines, each
+// from the surname's entry and the packed pair, whose citation comes with its line end.
+template <bool WithReading>
+void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& pairTable,
+                   const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count)
+{
+    constexpr int32_t namesPerRun = 64;
+    const ResolvedEntry* surnames = &surnameTable[0];
+    const PackedPair* pairs = packed.pairs();
+    const char* cited = packed.cited();
+    const PositionDraw surnameDraw(surnameTable.size());
+    const TableDraw pairDraw(packed.size());
+    uint32_t positions[namesPerRun][2];
+    for (int32_t made = 0; made < count;) {
+        const int32_t names = std::min(count - made, namesPerRun);
+        for (int32_t i = 0; i < names; ++i) {
+            positions[i][0] = drawn ? surnameDraw.Next() : 0;
+            positions[i][1] = pairDraw.Next();
+        }
+        // The pairs read together, before the copies: their reads wait on the cache side by side.
+        PackedPair drawnPairs[namesPerRun];
+        for (int32_t i = 0; i < names; ++i) drawnPairs[i] = pairs[positions[i][1]];
+        char* const start = batch.Room(line * uint32_t(names) + PieceSlack);
+        char* at = start;
+        for (int32_t i = 0; i < names; ++i) {
+            const ResolvedEntry& surname = surnames[positions[i][0]];
+            const PackedPair& pair = drawnPairs[i];
+            at = surname.text.WriteAt(at);
+            std::memcpy(at, pair.text, sizeof pair.text);
+            at += sizeof pair.text;
+            if constexpr (WithReading) {
+                *at++ = '\t';
+                at = surname.reading.WriteAt(at);
+                *at++ = ' ';
+                at = pairTable[positions[i][1]].reading.WriteAt(at);
+            }
+            at = PackedPairs::WriteCitation(at, cited, pair);
+        }
+        batch.Commit(static_cast<uint32_t>(at - start));
+        made += names;
+    }
+}
+
 // Any other batch that may repeat names: the draws of a run first, then their lines.
 template <bool WithReading>
 void MakeDrawnNames(const NameDraws& draws, uint32_t line, BatchText& batch, int32_t count)
@@ -201,6 +245,8 @@ struct NameBatchMaker::Tables {
     std::vector<std::unique_ptr<ResolvedTable>> own;
     std::optional<GivenSpace> space;
     std::optional<NamePool> pool;
+    const PackedPairs* packedPairs = nullptr;  // a book's pairs alone, no repeats: the book loop's
+    std::unique_ptr<const PackedPairs> ownPacked;
     bool nothingForAPlace = false;
     bool plain = false;  // today's batch: two characters from the common tables, no options
 };
@@ -237,6 +283,12 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             forms.push_back(form);
         } else if (fromBook) {
             forms.push_back({&t.Without(*t.book.pairs, avoided)});
+            if (choices.length == GivenNameLength::Two && !recipe.options.noRepeats) {
+                if (avoided.empty())
+                    t.packedPairs = t.book.packedPairs.get();
+                else if ((t.ownPacked = PackedPairs::Pack(*forms.back().units, t.book.citations)))
+                    t.packedPairs = t.ownPacked.get();
+            }
         } else {
             forms.push_back({&t.Without(chars, avoided), true});
         }
@@ -284,6 +336,14 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     const bool withReading = t.recipe.options.withReading;
     if (t.plain) {
         MakePlainNames(*t.surnames, drawn, *t.space->forms()[0].units, line, batch, count);
+        return count;
+    }
+    if (t.packedPairs) {
+        const ResolvedTable& pairs = *t.space->forms()[0].units;
+        if (withReading)
+            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count);
+        else
+            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count);
         return count;
     }
     const NameDraws draws(*t.surnames, drawn, *t.space);

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "runtime/gbk_walk.h"
 #include "runtime/text.h"
 
 namespace {
@@ -28,8 +31,7 @@ std::wstring WideFromFaultyGbk(std::string_view gbk)
     wchar_t unit[2];
     size_t at = 0;
     while (at < gbk.size()) {
-        const bool lead = IsDBCSLeadByteEx(GbkCodePage, static_cast<BYTE>(gbk[at])) && at + 1 < gbk.size();
-        const size_t length = lead ? 2 : 1;
+        const size_t length = GbkCharacterLength(gbk.data(), at, gbk.size());
         const int written = ConvertStrict(gbk.substr(at, length), unit);
         if (written > 0) {
             wide.append(unit, static_cast<size_t>(written));
@@ -115,14 +117,29 @@ std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnma
     return gbk;
 }
 
+// Converted a stretch at a time, so that each character without a GBK form costs no more than
+// its stretch, however long the text; each such character (a surrogate pair as one, a lone
+// surrogate too) is one "?".
 std::string GbkFromWideWithQuestionMarks(std::wstring_view wide)
 {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0, "?", nullptr);
-    if (length <= 0) return {};
-    std::string gbk(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(GbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, gbk.data(), length, "?", nullptr);
+    constexpr size_t StretchUnits = 1 << 16;
+    std::string gbk;
+    size_t start = 0;
+    while (start < wide.size()) {
+        size_t end = std::min(start + StretchUnits, wide.size());
+        if (end < wide.size() && IsLowSurrogate(wide[end])) ++end;  // a pair stays whole
+        const std::wstring_view stretch = wide.substr(start, end - start);
+        size_t unmapped = 0;
+        if (std::optional<std::string> whole = GbkFromWide(stretch, &unmapped)) {
+            gbk += *whole;
+            start = end;
+            continue;
+        }
+        gbk += *GbkFromWide(stretch.substr(0, unmapped));
+        gbk += '?';
+        const bool pair = IsHighSurrogate(stretch[unmapped]) && unmapped + 1 < stretch.size() &&
+                          IsLowSurrogate(stretch[unmapped + 1]);
+        start += unmapped + (pair ? 2 : 1);
+    }
     return gbk;
 }

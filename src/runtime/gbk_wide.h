@@ -17,6 +17,7 @@ std::wstring WideFromGbk(std::string_view gbk);
 // *firstUnmapped (if given) then gets the UTF-16 index of the first such character.
 std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnmapped = nullptr);
 
-// The UTF-16 text as GBK with "?" for each character that has no GBK form (a lone surrogate
-// included), as Windows writes such a text for a program that reads GBK.
+// The UTF-16 text as GBK with one "?" for each character that has no GBK form (a surrogate pair
+// is one character; a lone surrogate is one too), as Windows writes such a character for a
+// program that reads GBK.
 std::string GbkFromWideWithQuestionMarks(std::wstring_view wide);

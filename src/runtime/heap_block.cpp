@@ -16,7 +16,7 @@ struct ImageBounds {
 
 ImageBounds ReadImageBounds()
 {
-    auto base = reinterpret_cast<const BYTE*>(GetModuleHandleA(nullptr));
+    auto base = reinterpret_cast<const BYTE*>(GetModuleHandleW(nullptr));
     auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
     auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
     auto start = reinterpret_cast<uintptr_t>(base);

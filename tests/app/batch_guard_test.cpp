@@ -23,6 +23,7 @@
 #include "support/clipboard_contents.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ bool pressEscAfter = true;
 
 bool ProgressShown(HWND main)
 {
-    char title[128] = {};
-    GetWindowTextA(main, title, sizeof title);
-    return std::string(title).rfind(Gbk(u8"正在添加姓名… "), 0) == 0;
+    return WindowTextOf(main).rfind(Gbk(u8"正在添加姓名… "), 0) == 0;
 }
 
 void CALLBACK RunDuringBatch(HWND main, UINT, UINT_PTR, DWORD)
@@ -270,18 +269,22 @@ TEST_F(BatchGuard, AChangeOfTheListByAnotherHandStopsTheBatch)
         std::function<void(const std::string& before, const std::string& after)> expect;
     };
     const std::string written = Gbk(u8"别人写的名单\r\n");
+    // Another hand writes in UTF-16, as any program does to a Unicode control whatever its code page.
+    const std::wstring writtenWide = WideOfGbk(written);
     const Case cases[] = {
-        {"WM_SETTEXT", [&](HWND list) { SendMessageA(list, WM_SETTEXT, 0, LPARAM(written.c_str())); },
+        {"WM_SETTEXT", [&](HWND list) { SendMessageW(list, WM_SETTEXT, 0, LPARAM(writtenWide.c_str())); },
          [&](const std::string&, const std::string& after) { EXPECT_EQ(after, written); }},
         {"EM_REPLACESEL at the end",
-         [&](HWND list) { SendMessageA(list, EM_REPLACESEL, FALSE, LPARAM(written.c_str())); },
+         [&](HWND list) { SendMessageW(list, EM_REPLACESEL, FALSE, LPARAM(writtenWide.c_str())); },
          [&](const std::string& before, const std::string& after) {
              EXPECT_EQ(after.substr(0, before.size()), before);
              EXPECT_EQ(after.substr(after.size() - written.size()), written) << "nothing after it";
          }},
         {"WM_PASTE at the start",
          [&](HWND list) {
-             ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, written));
+             // In UTF-16, its closing NUL included: CF_TEXT alone would be read in the system's code page.
+             ASSERT_TRUE(PlaceOnClipboard(CF_UNICODETEXT, std::string(reinterpret_cast<const char*>(writtenWide.c_str()),
+                                                                      (writtenWide.size() + 1) * sizeof(wchar_t))));
              SendMessageA(list, EM_SETSEL, 0, 0);
              SendMessageA(list, WM_PASTE, 0, 0);
          },

@@ -29,6 +29,14 @@ void BuiltForm::SetUp()
     ForgetLastSave();
     PrepareStartUp();
     ASSERT_TRUE(CreateMainForm());
+    HandleQueuedMessages();
+}
+
+void BuiltForm::HandleQueuedMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    RethrowPendingException();
 }
 
 void BuiltForm::TearDown()
@@ -60,4 +68,7 @@ void BuiltForm::Click(const ControlObject* button)
     RethrowPendingException();
 }
 
-void BuiltForm::Type(const ControlObject* box, const std::string& text) { SetWindowTextA(Of(box), text.c_str()); }
+void BuiltForm::Type(const ControlObject* box, const std::string& text)
+{
+    SetWindowTextW(Of(box), WideOfGbk(text).c_str());
+}

@@ -17,6 +17,8 @@ protected:
 
     // The start-up steps before BuildMainForm.
     static void PrepareStartUp();
+    // What the message loop would handle first: the browser panel comes then.
+    static void HandleQueuedMessages();
 
     // Ends the program's form as a close of the window does (its placement stored), and starts
     // it again as the next run would.

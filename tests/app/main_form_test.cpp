@@ -336,8 +336,7 @@ TEST_F(MainFormTest, TheNewBatchIsInViewAndClearingShowsTheHeader)
 std::vector<std::string> titlesSeen;
 void CALLBACK RecordTitle(HWND window, UINT, UINT_PTR, DWORD)
 {
-    char title[128] = {};
-    GetWindowTextA(window, title, sizeof title);
+    const std::string title = WindowTextOf(window);
     if (titlesSeen.empty() || titlesSeen.back() != title) titlesSeen.push_back(title);
 }
 
@@ -457,6 +456,54 @@ TEST_F(MainFormTest, CopyTakesTheWholeListAsItStands)
     EXPECT_EQ(ClipboardOwnerProcess(), GetCurrentProcessId());
 }
 
+// The window's own UTF-16 is what the clipboard's Unicode form holds: a character the GBK text
+// cannot hold stays there, and is "?" in CF_TEXT, as Windows writes it for a GBK reader.
+TEST_F(MainFormTest, CopyKeepsACharacterWithoutAGbkFormInTheUnicodeForm)
+{
+    const std::wstring list = WideOfGbk(header) + L"\u674E\U00020000\u5F3A\r\n\uD55C\r\n";
+    SetWindowTextW(Of(NameListBox), list.c_str());
+    FatalCapture capture;
+    Click(CopyButton);
+    EXPECT_TRUE(ClipboardUnicodeText() == list);
+    EXPECT_EQ(ClipboardText(), header + Gbk(u8"李?强\r\n?\r\n"));
+    EXPECT_EQ(ClipboardLocale(), 0x0804u);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
+}
+
+// A typed surname with a character the tool cannot use: a notice that names it, and nothing made.
+TEST_F(MainFormTest, ASurnameWithACharacterOutsideGbkIsNamedAndNothingIsMade)
+{
+    struct Case {
+        const char* what;
+        std::wstring typed;
+        std::wstring named;  // as the notice shows it, with its code
+    };
+    const Case cases[] = {
+        {"extension B", L"\U00020000", L"\U00020000\u201D\uFF08U+20000"},
+        {"after a GBK character", L"\u6B27\U0001F600", L"\U0001F600\u201D\uFF08U+1F600"},
+        {"Hangul", L"\uD55C", L"\uD55C\u201D\uFF08U+D55C"},
+    };
+    Click(GenerateButton);
+    const std::wstring before = WideTextOf(Of(NameListBox));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowTextW(Of(SurnameBox), c.typed.c_str());
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        // "姓氏里的“X”（U+XXXX）不在本工具的字库里，请换一个字吧。"
+        EXPECT_TRUE(capture.boxes()[0].wideText == L"\u59D3\u6C0F\u91CC\u7684\u201C" + c.named +
+                                                       L"\uFF09\u4E0D\u5728\u672C\u5DE5\u5177\u7684\u5B57\u5E93\u91CC"
+                                                       L"\uFF0C\u8BF7\u6362\u4E00\u4E2A\u5B57\u5427\u3002")
+            << capture.boxes()[0].text;
+        EXPECT_TRUE(capture.boxes()[0].wideCaption == L"\u63D0\u793A");
+        EXPECT_EQ(capture.boxes()[0].style, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
+        EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
+    }
+}
+
 // Watches every window this thread creates while the form is built.
 struct Creation {
     std::string windowClass;
@@ -482,6 +529,35 @@ LRESULT CALLBACK RecordCreation(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The window shows with its eleven controls; the browser panel follows with the first messages
+// the loop handles, at its place, with its address, last in the tab order.
+class FormBeforeItsPanel : public BuiltForm {
+protected:
+    void SetUp() override
+    {
+        PrepareStartUp();
+        ASSERT_TRUE(CreateMainForm());
+    }
+};
+
+TEST_F(FormBeforeItsPanel, ThePanelComesWithTheFirstMessagesHandled)
+{
+    EXPECT_TRUE(IsWindowVisible(Main()));
+    EXPECT_NE(Of(CopyButton), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Of(ExitButton)));
+    EXPECT_EQ(BrowserPanel->handle, 0) << "made before the window showed";
+    HandleQueuedMessages();
+    ASSERT_NE(BrowserPanel->handle, 0);
+    EXPECT_EQ(GetParent(Of(BrowserPanel)), Main());
+    EXPECT_TRUE(WideTextOf(Of(BrowserPanel)) == ProgramPageAddress());
+    EXPECT_EQ(GetWindow(Of(NameListBox), GW_HWNDNEXT), Of(BrowserPanel)) << "last in the tab order";
+    RECT r{};
+    GetWindowRect(Of(BrowserPanel), &r);
+    MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 5);
+    EXPECT_EQ(r.top, 315);
+}
+
 class FormCreationOrder : public BuiltForm {
 protected:
     void SetUp() override
@@ -491,6 +567,7 @@ protected:
         HHOOK hook = SetWindowsHookExA(WH_CBT, &RecordCreation, nullptr, GetCurrentThreadId());
         ASSERT_NE(hook, nullptr);
         bool built = CreateMainForm();
+        HandleQueuedMessages();
         UnhookWindowsHookEx(hook);
         ASSERT_TRUE(built);
     }

@@ -264,6 +264,26 @@ TEST_F(NameChoicesDialog, AvoidingEveryCharacterOfATableIsRefused)
     EXPECT_FALSE(HasValue(AvoidCharsValue));
 }
 
+// The dialog is modal: a click that still reaches a button of the disabled main window, or an
+// item of its window menu, runs nothing while it is open.
+TEST_F(NameChoicesDialog, NoCommandOfTheMainWindowRunsWhileItIsOpen)
+{
+    const std::string before = TextOf(Of(NameListBox));
+    RunDialog({[this](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SendMessageW(Of(GenerateButton), BM_CLICK, 0, 0);
+        SendMessageW(Main(), WM_SYSCOMMAND, ShowPinyinCommand, 0);
+        // The item again: no second dialog opens over the first.
+        PostMessageW(Main(), WM_SYSCOMMAND, NameChoicesCommand, 0);
+        PressKey(dialog, VK_ESCAPE);
+    }});
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    RethrowPendingException();
+    EXPECT_EQ(TextOf(Of(NameListBox)), before);
+    EXPECT_FALSE(CurrentNameOptions().withReading);
+}
+
 class StoredNameChoicesDialog : public NameChoicesDialog {
 protected:
     void SetUp() override

@@ -16,6 +16,7 @@
 #include "gui/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ protected:
 
 std::string ItemText(HMENU menu, UINT command)
 {
-    char text[64] = {};
-    GetMenuStringA(menu, command, text, sizeof text, MF_BYCOMMAND);
-    return text;
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, command, text, 64, MF_BYCOMMAND);
+    return GbkOfWide(text);
 }
 
 TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
@@ -233,6 +234,24 @@ TEST_F(NameOptionsForm, WithUniqueNamesOnTheListRunsOutWithANotice)
     EXPECT_EQ(LinesAfterHeader(TextOf(Of(NameListBox))).size(), 22801u);
     ASSERT_EQ(capture.boxes().size(), 2u);
     EXPECT_EQ(capture.boxes()[1].text, Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。"));
+}
+
+// A line with a character outside GBK stays in the list as it is and is no name the tool makes:
+// the names left are counted without it.
+TEST_F(NameOptionsForm, WithUniqueNamesALineWithACharacterOutsideGbkStaysAndHoldsNoName)
+{
+    Choose(UniqueNamesCommand);
+    const std::wstring typed = WideOfGbk(header + Gbk(u8"李伟强\r\n")) + L"\u674E\U00020000\u5F3A\r\n";
+    SetWindowTextW(Of(NameListBox), typed.c_str());
+    Type(SurnameBox, Gbk(u8"李"));
+    Type(CountBox, "30000");
+    FatalCapture capture;
+    Click(GenerateButton);
+    const std::wstring shown = WideTextOf(Of(NameListBox));
+    EXPECT_TRUE(shown.substr(0, typed.size()) == typed) << "the typed lines stay as they are";
+    EXPECT_EQ(LinesAfterHeader(GbkOfWide(shown)).size(), 22802u);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"不重复的新姓名只剩 22800 个，已经全部生成啦。"));
 }
 
 }  // namespace

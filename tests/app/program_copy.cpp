@@ -13,29 +13,38 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM search)
     auto& s = *reinterpret_cast<MainWindowSearch*>(search);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char name[32] = {};
-    GetClassNameA(window, name, sizeof name);
-    if (process != s.process || lstrcmpA(name, "MyWindow") != 0 || !IsWindowVisible(window)) return TRUE;
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    if (process != s.process || lstrcmpW(name, L"MyWindow") != 0 || !IsWindowVisible(window)) return TRUE;
     s.found = window;
     return FALSE;
 }
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\') + 1); }
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\') + 1); }
+std::wstring NameOf(const std::wstring& path) { return path.substr(path.find_last_of(L"\\/") + 1); }
 
 }  // namespace
 
-ProgramCopy::ProgramCopy(const std::string& folder, const std::string& name, const std::vector<std::string>& besides)
+std::wstring Widened(const std::string& utf8)
 {
-    char temporary[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temporary);
-    folder_ = std::string(temporary) + folder + "\\";
-    CreateDirectoryA(folder_.c_str(), nullptr);
+    if (utf8.empty()) return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+    return wide;
+}
+
+ProgramCopy::ProgramCopy(const std::wstring& folder, const std::wstring& name, const std::vector<std::wstring>& besides)
+{
+    wchar_t temporary[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temporary);
+    folder_ = std::wstring(temporary) + folder + L"\\";
+    CreateDirectoryW(folder_.c_str(), nullptr);
     path_ = folder_ + name;
-    if (CopyFileA(TOVIRA_EXE, path_.c_str(), FALSE)) files_.push_back(path_);
-    for (const std::string& file : besides) {
-        std::string target = folder_ + NameOf(file);
-        if (CopyFileA(file.c_str(), target.c_str(), FALSE)) files_.push_back(target);
+    if (CopyFileW(Widened(TOVIRA_EXE).c_str(), path_.c_str(), FALSE)) files_.push_back(path_);
+    for (const std::wstring& file : besides) {
+        std::wstring target = folder_ + NameOf(file);
+        if (CopyFileW(file.c_str(), target.c_str(), FALSE)) files_.push_back(target);
     }
 }
 
@@ -50,23 +59,23 @@ ProgramCopy::~ProgramCopy()
         CloseHandle(process_.hProcess);
     }
     // What the program or a planted library left behind goes too.
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((folder_ + "*").c_str(), &entry);
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW((folder_ + L"*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder_ + entry.cFileName).c_str());
-        } while (FindNextFileA(search, &entry));
+            if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((folder_ + entry.cFileName).c_str());
+        } while (FindNextFileW(search, &entry));
         FindClose(search);
     }
-    RemoveDirectoryA(folder_.c_str());
+    RemoveDirectoryW(folder_.c_str());
 }
 
 HWND ProgramCopy::Start()
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::string commandLine = "\"" + path_ + "\"";
-    if (!CreateProcessA(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, FolderOf(path_).c_str(),
+    std::wstring commandLine = L"\"" + path_ + L"\"";
+    if (!CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, FolderOf(path_).c_str(),
                         &startup, &process_))
         return nullptr;
     CloseHandle(process_.hThread);
@@ -83,7 +92,7 @@ HWND ProgramCopy::Start()
 long ProgramCopy::Close()
 {
     if (!process_.hProcess) return -1;
-    if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
+    if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process_.hProcess, 15000) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);

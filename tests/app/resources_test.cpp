@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -59,10 +60,11 @@ TEST(ProgramResources, TheVersionBlockNamesTheToolAndItsVersion)
     };
     for (const VersionString& s : strings) {
         SCOPED_TRACE(s.key);
-        char* value = nullptr;
-        std::string path = std::string("\\StringFileInfo\\080403a8\\") + s.key;
-        ASSERT_TRUE(VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length));
-        EXPECT_EQ(std::string(value), Gbk(s.value));
+        // The strings are UTF-16 in the block; the W form reads them whatever the system's code page.
+        wchar_t* value = nullptr;
+        const std::wstring path = L"\\StringFileInfo\\080403a8\\" + WideOfGbk(s.key);
+        ASSERT_TRUE(VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length));
+        EXPECT_EQ(GbkOfWide(value), Gbk(s.value));
     }
 }
 

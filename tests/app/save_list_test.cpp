@@ -39,6 +39,7 @@ struct DialogSeen {
 DialogSeen seen;
 std::wstring answerPath;  // empty: the person cancels
 DWORD answerType = 1;
+void (*whileOpen)() = nullptr;  // what else happens while the dialog is open
 
 BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
 {
@@ -53,6 +54,7 @@ BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
     seen.file = dialog->lpstrFile;
     seen.initialFolder = dialog->lpstrInitialDir ? dialog->lpstrInitialDir : L"";
     seen.defaultExtension = dialog->lpstrDefExt ? dialog->lpstrDefExt : L"";
+    if (whileOpen) whileOpen();
     if (answerPath.empty() || answerPath.size() >= dialog->nMaxFile) return FALSE;
     answerPath.copy(dialog->lpstrFile, answerPath.size());
     dialog->lpstrFile[answerPath.size()] = L'\0';
@@ -99,14 +101,16 @@ protected:
         seen = {};
         answerPath.clear();
         answerType = 1;
+        whileOpen = nullptr;
         boxes.clear();
+        realDialog_ = ShowSaveDialog;
         ShowSaveDialog = &AnswerSaveDialog;
         CurrentSystemSeam().messageBox = &RecordBox;
         SetWindowTextW(Of(NameListBox), ListText);
     }
     void TearDown() override
     {
-        ShowSaveDialog = &GetSaveFileNameW;
+        ShowSaveDialog = realDialog_;
         UseRealSystemCalls();
         BuiltForm::TearDown();
     }
@@ -123,6 +127,7 @@ protected:
     }
 
     ScratchFolder folder_;
+    SaveDialogCall realDialog_ = nullptr;
 };
 
 TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffersTheThreeTypes)
@@ -188,6 +193,7 @@ TEST_F(SaveListTest, TheNextSaveStartsInTheLastFolderWithTheLastType)
     EXPECT_EQ(seen.initialFolder, folder_.path() + L"\\");
     EXPECT_EQ(seen.filterIndex, static_cast<DWORD>(SavedFormat::Csv));
     EXPECT_EQ(seen.file, L"姓名列表");
+    EXPECT_EQ(seen.defaultExtension, L"csv");
 }
 
 // The notice names the file and gives the system's own words; the old file keeps its bytes.
@@ -267,6 +273,23 @@ TEST_F(SaveListTest, AListWithACharacterOutsideGbkIsNotSavedAsGbkAndTheNoticeSay
     SaveNameList();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(FileBytes(folder_.In(L"名单.txt")), Utf8FileBytes(L"姓名列表如下：\r\n李\u30FB白\r\n"));
+}
+
+// The dialog is modal: a click that still reaches a button of the disabled window runs nothing.
+TEST_F(SaveListTest, NoCommandRunsWhileTheDialogIsOpen)
+{
+    whileOpen = [] {
+        for (const ControlObject* button : {static_cast<const ControlObject*>(GenerateButton),
+                                            static_cast<const ControlObject*>(ClearButton)})
+            SendMessageW(Of(button), BM_CLICK, 0, 0);
+        SendMessageW(Of(MainWindow), WM_SYSCOMMAND, SaveListCommand, 0);
+    };
+    SaveNameList();
+    EXPECT_EQ(seen.calls, 1) << "no second dialog from inside the first";
+    EXPECT_EQ(ListNow(), ListText) << "no batch and no clearing while the dialog was open";
+    whileOpen = nullptr;
+    Click(GenerateButton);
+    EXPECT_GT(ListNow().size(), std::wstring(ListText).size()) << "commands run again once it is closed";
 }
 
 TEST_F(SaveListTest, TheWindowMenuItemAndCtrlSRunTheCommand)

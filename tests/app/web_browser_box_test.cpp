@@ -1,4 +1,5 @@
-// WebBrowserBox with atl.dll present: construction, Create's defaults and choices, Destroy.
+// WebBrowserBox with atl.dll present: the library loaded by the first Create, Create's defaults
+// and choices, Destroy.
 #include "gui/web_browser_box.h"
 
 #include <windows.h>
@@ -65,9 +66,13 @@ protected:
     WebBrowserBox* box = nullptr;
 };
 
-TEST_F(WebBrowserBoxTest, ConstructionLoadsTheLibraryAndFindsItsInitialiser)
+TEST_F(WebBrowserBoxTest, TheFirstCreateLoadsTheLibraryAndFindsItsInitialiser)
 {
     EXPECT_EQ(box->handle, 0);
+    EXPECT_EQ(box->atlModule, 0) << "loaded before it was needed";
+    EXPECT_EQ(box->atlInitAddress, 0);
+    EXPECT_EQ(box->defaultStyle, browserStyle);
+    ASSERT_GT(box->Create(parent), 0);
     EXPECT_NE(box->atlModule, 0);
     EXPECT_EQ(box->atlModule, HandleValue(GetModuleHandleA("atl.dll")));
     EXPECT_EQ(box->atlInitAddress,
@@ -140,8 +145,8 @@ TEST_F(WebBrowserBoxTest, ANegativeParentIsTheParentAndIsSubclassedOnce)
 // window is gone, and a new host window made after the Destroy still works.
 TEST_F(WebBrowserBoxTest, DestroyClearsTheCommonFieldsAndKeepsTheLibrary)
 {
-    int32_t module = box->atlModule;
     ASSERT_GT(box->Create(parent), 0);
+    int32_t module = box->atlModule;
     DestroyWindow(AsWindow(parent));
     box->Destroy();
     EXPECT_EQ(box->handle, 0);

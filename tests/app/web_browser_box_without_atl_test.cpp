@@ -34,6 +34,7 @@ TEST(WebBrowserBoxWithoutAtl, ConstructsQuietlyAndCreatesNothingWithoutConsuming
 
     int32_t count = RegistryCount(ControlRegistry);
     EXPECT_EQ(box->Create(parent->Handle()), 0);
+    EXPECT_EQ(box->atlModule, 0) << "nothing loaded";
     EXPECT_EQ(box->assignedId, count + 1);
     EXPECT_EQ(box->handle, 0);
     EXPECT_EQ(RegistryCount(ControlRegistry), count);

@@ -101,6 +101,17 @@ TEST_F(WindowPlacementTest, AcrossARestartTheWindowComesBackWithItsPlaceAndSize)
     EXPECT_EQ(ListPlace().bottom, 310 + 55);
 }
 
+// Windows may end the process after WM_ENDSESSION without destroying the window.
+TEST_F(WindowPlacementTest, TheEndOfTheSessionStoresThePlacement)
+{
+    SetWindowPos(Main(), nullptr, 110, 70, 480, 440, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Main(), WM_ENDSESSION, TRUE, 0);
+    const std::optional<WINDOWPLACEMENT> stored = UsableStoredPlacement();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rcNormalPosition.right - stored->rcNormalPosition.left, 480);
+    EXPECT_EQ(stored->rcNormalPosition.bottom - stored->rcNormalPosition.top, 440);
+}
+
 TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedAndRestoresToItsNormalPlace)
 {
     SetWindowPos(Main(), nullptr, 60, 50, 400, 420, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -872,7 +872,8 @@ def fill_save_dialog(session, path, file_type):
 
 
 def scenario_save(session, tables):
-    """Save through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
+    """Save a list of common names and of names from the 诗经 with their readings, and a typed line,
+    through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
     from the window menu; the overwrite prompt; a read-only folder gives the notice. The bytes are read
     back from the files."""
     user, probe = session.user, session.probe
@@ -884,6 +885,11 @@ def scenario_save(session, tables):
         user.replace_text(SURNAME, "欧阳")
         user.click(GENERATE)
         session.wait_for_names(20)
+        # Names from the 诗经 after them: each line then has its reading and its source.
+        choose_source(user, "2")
+        wait_for("诗经 marked", lambda: marked_source(probe) == "诗经")
+        user.click(GENERATE)
+        check(all(line.count("\t") == 2 for line in session.wait_for_names(40)[20:]), "the book's lines")
         # A line of the user's own, with a comma and quotation marks.
         user.click(LIST)
         user.key("ctrl+End")
@@ -901,8 +907,8 @@ def scenario_save(session, tables):
         with open(csv, "rb") as f:
             written = f.read()
         check(written == expected_csv(shown), f"CSV bytes {written[:120]!r}")
-        check(written.startswith("\ufeff姓名,拼音\r\n".encode("utf-8")), "the CSV header")
-        check(written.endswith('"Li, ""Bai""",\r\n'.encode()), f"the typed line as one quoted field: {written[-60:]!r}")
+        check(written.startswith("\ufeff姓名,拼音,出处\r\n".encode("utf-8")), "the CSV header")
+        check(written.endswith('"Li, ""Bai""",,\r\n'.encode()), f"the typed line as one quoted field: {written[-60:]!r}")
 
         utf8 = os.path.join(folder, "名单.txt")
         user.click(SURNAME)

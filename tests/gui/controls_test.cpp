@@ -349,7 +349,7 @@ TEST_F(ControlsTest, AppendTextPutsTheAdditionAfterTheTextByteForByte)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetWindowTextA(AsWindow(edit->handle), c.before.c_str());
+        SetWindowTextW(AsWindow(edit->handle), WideOfGbk(c.before).c_str());
         // The caret elsewhere: the addition still goes to the end.
         SendMessageA(AsWindow(edit->handle), EM_SETSEL, 0, 2);
         EXPECT_TRUE(edit->AppendText(c.addition.c_str()));

@@ -11,6 +11,7 @@
 #include "gui/system_menu.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ protected:
 
 std::string ItemText(HMENU menu, int position)
 {
-    char text[64] = {};
-    GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
-    return text;
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return GbkOfWide(text);
 }
 
 TEST_F(SystemMenuTest, ItemsFollowTheStandardOnesAfterOneSeparator)
@@ -109,40 +110,6 @@ TEST_F(SystemMenuTest, TheWindowProcedureRunsTheItemsHandler)
     EXPECT_EQ(firstRuns + secondRuns, 2);
 }
 
-bool CommandsClosed() { return false; }
-
-// With the command gate closed (a batch going in) an item's command is dropped: handled, its
-// handler not run; the system's own commands still go on to the system.
-TEST_F(SystemMenuTest, AClosedCommandGateDropsTheItemsCommands)
-{
-    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
-    SetCommandGate(&CommandsClosed);
-    EXPECT_EQ(SendMessageA(handle_, WM_SYSCOMMAND, 0x1000, 0), 0);
-    PostMessageA(handle_, WM_SYSCOMMAND, 0x1000, 0);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    ShowWindow(handle_, SW_SHOWNOACTIVATE);
-    SendMessageA(handle_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    SetCommandGate(nullptr);
-    EXPECT_EQ(firstRuns, 0);
-    EXPECT_TRUE(IsIconic(handle_));
-}
-
-// The program's items are grayed and enabled again by command, the system's items left alone.
-TEST_F(SystemMenuTest, TheProgramsItemsAreGrayedAndEnabledTogether)
-{
-    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
-    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1010, "Second", true, &RunSecond));
-    HMENU menu = GetSystemMenu(handle_, FALSE);
-    const UINT closeBefore = GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND);
-    EnableSystemMenuItems(handle_, false);
-    for (UINT command : {0x1000u, 0x1010u}) EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
-    EXPECT_TRUE(GetMenuState(menu, 0x1010, MF_BYCOMMAND) & MF_CHECKED) << "the check mark stays";
-    EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), closeBefore);
-    EnableSystemMenuItems(handle_, true);
-    for (UINT command : {0x1000u, 0x1010u}) EXPECT_FALSE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
-}
-
 int thirdRuns;
 void RunThird() { ++thirdRuns; }
 
@@ -199,6 +166,57 @@ TEST_F(SystemMenuTest, ARadioGroupRefusesCommandsOutOfStep)
     EXPECT_FALSE(AddSystemMenuRadioGroup(handle_, "x", system, 0xF000));
     EXPECT_FALSE(AddSystemMenuRadioGroup(handle_, "x", {}, 0));
     EXPECT_EQ(GetMenuItemCount(GetSystemMenu(handle_, FALSE)), standard);
+}
+
+bool CommandsClosed() { return false; }
+
+// With the command gate closed (a batch going in) an item's command is dropped: handled, its
+// handler not run; the system's own commands still go on to the system.
+TEST_F(SystemMenuTest, AClosedCommandGateDropsTheItemsCommands)
+{
+    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
+    SetCommandGate(&CommandsClosed);
+    EXPECT_EQ(SendMessageA(handle_, WM_SYSCOMMAND, 0x1000, 0), 0);
+    PostMessageA(handle_, WM_SYSCOMMAND, 0x1000, 0);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    ShowWindow(handle_, SW_SHOWNOACTIVATE);
+    SendMessageA(handle_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SetCommandGate(nullptr);
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_TRUE(IsIconic(handle_));
+}
+
+// The program's items are grayed and enabled again by command, the system's items left alone.
+TEST_F(SystemMenuTest, TheProgramsItemsAreGrayedAndEnabledTogether)
+{
+    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1000, "First", false, &RunFirst));
+    ASSERT_TRUE(AddSystemMenuCheckItem(handle_, 0x1010, "Second", true, &RunSecond));
+    HMENU menu = GetSystemMenu(handle_, FALSE);
+    const UINT closeBefore = GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND);
+    EnableSystemMenuItems(handle_, false);
+    for (UINT command : {0x1000u, 0x1010u}) EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(menu, 0x1010, MF_BYCOMMAND) & MF_CHECKED) << "the check mark stays";
+    EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), closeBefore);
+    EnableSystemMenuItems(handle_, true);
+    for (UINT command : {0x1000u, 0x1010u}) EXPECT_FALSE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// A submenu's items go through the gate from either message, and gray with the others.
+TEST_F(SystemMenuTest, ARadioGroupsItemsAreGatedAndGrayedWithTheOthers)
+{
+    const RadioMenuItem items[] = {{0x1100, "a", &RunFirst}, {0x1110, "b", &RunSecond}};
+    ASSERT_TRUE(AddSystemMenuRadioGroup(handle_, "x", items, 0x1100));
+    SetCommandGate(&CommandsClosed);
+    EXPECT_EQ(SendMessageW(handle_, WM_SYSCOMMAND, 0x1100, 0), 0);
+    EXPECT_EQ(SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(0x1110, 0), 0), 0);
+    SetCommandGate(nullptr);
+    EXPECT_EQ(firstRuns + secondRuns, 0);
+    HMENU menu = GetSystemMenu(handle_, FALSE);
+    EnableSystemMenuItems(handle_, false);
+    for (UINT command : {0x1100u, 0x1110u}) EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
+    EnableSystemMenuItems(handle_, true);
+    for (UINT command : {0x1100u, 0x1110u}) EXPECT_FALSE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(SystemMenuTest, TearDownForgetsTheHandlers)

@@ -1,9 +1,12 @@
 // Window.Create, the class "MyWindow", the main window, the show states and Topmost.
 #include <windows.h>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "framework_fixture.h"
+#include "gui/deferred_call.h"
 #include "gui/message_loop.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
@@ -298,6 +301,30 @@ TEST_F(WindowTest, DesktopSizeIsTheDesktopRectangle)
     GetWindowRect(GetDesktopWindow(), &desktop);
     EXPECT_EQ(DesktopWidth(), desktop.right);
     EXPECT_EQ(DesktopHeight(), desktop.bottom);
+}
+
+// A deferred call runs on the window's thread with the messages, after those queued before it,
+// never inside the call that posts it.
+std::vector<int> deferredOrder;
+void NoteDeferredCall() { deferredOrder.push_back(2); }
+
+TEST_F(WindowTest, ADeferredCallRunsAfterTheMessagesQueuedBeforeIt)
+{
+    TestObject<Window> window;
+    const HWND hwnd = AsWindow(window->Create({.show = 0}));
+    ASSERT_NE(hwnd, nullptr);
+    PumpMessages();
+    deferredOrder.clear();
+    const UINT earlier = RegisterWindowMessageW(L"Tovira test: queued before");
+    ASSERT_TRUE(PostMessageW(hwnd, earlier, 0, 0));
+    ASSERT_TRUE(CallAfterQueuedMessages(hwnd, &NoteDeferredCall));
+    EXPECT_TRUE(deferredOrder.empty()) << "ran inside the post";
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == earlier) deferredOrder.push_back(1);
+        DispatchMessageW(&message);
+    }
+    EXPECT_EQ(deferredOrder, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

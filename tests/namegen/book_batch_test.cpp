@@ -133,6 +133,91 @@ TEST_P(BookBatch, EveryLineCitesAVerseThatHoldsItsTwoCharactersInOrder)
     }
 }
 
+// Fixed draws make the lines the formula gives: each name's surname draw (when drawn) and then
+// its pair draw pick the surname and the pair (among those left by the avoided characters), and
+// the line cites the pair's own line. The first and the last pair stand among them.
+TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const BookLines& lines = LinesOfBook(GetParam().book);
+    const auto surnameCount = static_cast<uint32_t>(ArrayElementCount(Surnames));
+    // Three characters to avoid: the first ones the book lists.
+    const std::set<std::string> avoidedChars = {CharOf(names.chars()[0].code), CharOf(names.chars()[1].code),
+                                                CharOf(names.chars()[2].code)};
+    std::string avoided;
+    for (const std::string& character : avoidedChars) avoided += character;
+    std::vector<BookPair> withoutAvoided;
+    for (const BookPair& pair : names.pairs())
+        if (!avoidedChars.count(CharOf(pair.first)) && !avoidedChars.count(CharOf(pair.second)))
+            withoutAvoided.push_back(pair);
+    const std::vector<BookPair> allPairs(names.pairs().begin(), names.pairs().end());
+    struct Case {
+        const char* name;
+        bool drawnSurname;
+        bool withReading;
+        bool avoiding;
+    };
+    static const Case cases[] = {
+        {"drawn surname", true, false, false},
+        {"drawn surname, with readings", true, true, false},
+        {"typed surname", false, false, false},
+        {"typed surname, with readings", false, true, false},
+        {"drawn surname, three avoided", true, false, true},
+        {"typed surname, with readings, three avoided", false, true, true},
+    };
+    const std::string typed = Gbk(u8"司马");
+    constexpr int32_t count = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BookPair>& drawnFrom = c.avoiding ? withoutAvoided : allPairs;
+        const auto pairCount = static_cast<uint32_t>(drawnFrom.size());
+        // Starting values that draw the first pair and the last one.
+        const uint32_t firstPair = StartingValueScrambledTo(0);
+        const uint32_t lastPair = StartingValueScrambledTo(pairCount > 0x8000 ? 0xFFFFFFFF : (pairCount - 1) << 16);
+        const size_t drawsPerName = c.drawnSurname ? 2 : 1;
+        std::vector<uint32_t> values;
+        uint32_t x = 99;
+        for (int32_t i = 0; i < count; ++i) {
+            if (c.drawnSurname) values.push_back(x = x * 1664525u + 1013904223u);
+            values.push_back(i == 0 ? firstPair : i == 1 ? lastPair : (x = x * 1664525u + 1013904223u));
+        }
+        const NameRecipe recipe =
+            Recipe(c.drawnSurname ? "" : typed, {.avoidChars = c.avoiding ? avoided : ""}, {.withReading = c.withReading});
+        std::vector<std::string> made;
+        {
+            FixedDrawSource source(values);
+            made = BatchLines(GenerateNames(count, recipe).names.c_str());
+            EXPECT_EQ(source.reads(), int(values.size()));
+        }
+        ASSERT_EQ(made.size(), size_t(count));
+        std::set<uint32_t> pairsMade;
+        for (int32_t i = 0; i < count; ++i) {
+            const uint32_t* draws = &values[size_t(i) * drawsPerName];
+            const std::string surname =
+                c.drawnSurname ? ArrayElementAt<TextValue>(Surnames, ExpectedTablePosition(draws[0], surnameCount) + 1)
+                               : typed;
+            const uint32_t position = ExpectedTablePosition(draws[drawsPerName - 1], pairCount);
+            pairsMade.insert(position);
+            const BookPair& pair = drawnFrom[position];
+            const std::string given = CharOf(pair.first) + CharOf(pair.second);
+            std::string expected = surname + given;
+            if (c.withReading) {
+                std::string word;
+                AppendGivenNameReading(word, given.data(), 4);
+                expected += '\t';
+                expected += SurnameWord(surname.data(), uint32_t(surname.size()));
+                expected += ' ';
+                expected += word;
+            }
+            expected += '\t';
+            expected += lines.Citation(pair.line);
+            EXPECT_EQ(made[size_t(i)], expected) << "name " << i;
+        }
+        EXPECT_TRUE(pairsMade.count(0));
+        EXPECT_TRUE(pairsMade.count(pairCount - 1));
+    }
+}
+
 // The choices with a book: the generation character beside one of the book's characters from a
 // verse that holds it, one character from a verse, and both lengths mixed.
 TEST_P(BookBatch, TheChoicesDrawTheBooksCharactersWithTheirVerses)
@@ -200,6 +285,19 @@ TEST_P(BookBatch, NoRepeatsMakeEachOfTheBooksNamesOnceForATypedSurname)
     }
 }
 
+// A draw source stuck on one value draws one name again and again: the batch still ends, every
+// name new, without a list of the millions of names left.
+TEST_P(BookBatch, AStuckDrawStillEndsWithNewNames)
+{
+    FixedDrawSource source(0x12345678);
+    const NameRecipe recipe = Recipe("", {.length = GivenNameLength::Mixed}, {.noRepeats = true});
+    const std::vector<std::string> lines = BatchLines(GenerateNames(300, recipe, ListHeader().c_str()).names.c_str());
+    ASSERT_EQ(lines.size(), 300u);
+    std::set<std::string> names;
+    for (const std::string& line : lines) names.insert(NameOfLine(line));
+    EXPECT_EQ(names.size(), 300u);
+}
+
 // Traditional forms with a book: the same draws give the surname, the given name and the whole
 // citation converted, and the reading of the simplified name.
 TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
@@ -223,6 +321,61 @@ TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
         expected += '\t';
         expected += line.reading + "\t" + TraditionalVerse(line.citation);
         EXPECT_EQ(converted[i], expected) << Utf8(simplified[i]);
+    }
+}
+
+// Every choice with a book and a typed surname: each of its names once, counted from the book's
+// own characters and pairs, then nothing.
+TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const std::string de = Gbk(u8"德");
+    // Three of the book's own characters to avoid: the first ones it lists.
+    const std::set<std::string> avoided = {CharOf(names.chars()[0].code), CharOf(names.chars()[1].code),
+                                           CharOf(names.chars()[2].code)};
+    std::string avoidText;
+    for (const std::string& character : avoided) avoidText += character;
+    size_t pairsKept = 0, charsKept = 0;
+    for (const BookPair& pair : names.pairs())
+        pairsKept += !avoided.count(CharOf(pair.first)) && !avoided.count(CharOf(pair.second));
+    for (const BookChar& c : names.chars()) charsKept += !avoided.count(CharOf(c.code));
+    const size_t besideDe = fit.size() - fit.count(de);
+    struct Case {
+        const char* name;
+        NameChoices choices;
+        size_t names;
+    };
+    const Case cases[] = {
+        {"generation character", {.generationChar = de, .generationPlace = 2}, besideDe},
+        {"one character", {.length = GivenNameLength::One}, fit.size()},
+        {"mixed", {.length = GivenNameLength::Mixed}, pairs + fit.size()},
+        {"mixed beside a generation character", {.generationChar = de, .length = GivenNameLength::Mixed},
+         besideDe + fit.size()},
+        {"three avoided", {.avoidChars = avoidText}, pairsKept},
+        {"one character, three avoided", {.length = GivenNameLength::One, .avoidChars = avoidText}, charsKept},
+        {"traditional", {.traditional = true}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NameRecipe recipe = Recipe(Gbk(u8"李"), c.choices, {.noRepeats = true});
+        std::string list = ListHeader();
+        NameBatch batch = GenerateNames(500000, recipe, list.c_str());
+        const std::vector<std::string> lines = BatchLines(batch.names.c_str());
+        std::set<std::string> made;
+        for (const std::string& line : lines) made.insert(NameOfLine(line));
+        EXPECT_EQ(made.size(), lines.size());
+        // Traditional: the pairs' traditional names, as shown, each once.
+        size_t expected = c.names;
+        if (c.choices.traditional) {
+            std::set<std::string> shown;
+            for (const BookPair& pair : names.pairs()) shown.insert(TraditionalGivenName(CharOf(pair.first) + CharOf(pair.second)));
+            expected = shown.size();
+        }
+        EXPECT_EQ(lines.size(), expected);
+        EXPECT_EQ(batch.afterNotice.c_str(),
+                  Gbk(u8"不重复的新姓名只剩 ") + std::to_string(expected) + Gbk(u8" 个，已经全部生成啦。"));
+        list += batch.names.c_str();
+        EXPECT_EQ(GenerateNames(1, recipe, list.c_str()).names.length(), 0);
     }
 }
 

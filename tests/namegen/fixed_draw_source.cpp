@@ -47,3 +47,18 @@ uint32_t StartingValueFor(int32_t position, int32_t n)
         if (ExpectedPosition(x, n) == position) return x;
     return 0xFFFFFFFF;
 }
+
+uint32_t ExpectedTablePosition(uint32_t x, uint32_t n)
+{
+    if (n <= 0x8000) return static_cast<uint32_t>(ExpectedPosition(x, static_cast<int32_t>(n)) - 1);
+    return static_cast<uint32_t>((uint64_t(x * 214013u + 2531011u) * n) >> 32);
+}
+
+uint32_t StartingValueScrambledTo(uint32_t scrambled)
+{
+    // The inverse of the odd multiplier modulo 2^32, by Newton's iteration (each step doubles
+    // the bits that are right).
+    uint32_t inverse = 214013u;
+    for (int step = 0; step < 5; ++step) inverse *= 2u - 214013u * inverse;
+    return (scrambled - 2531011u) * inverse;
+}

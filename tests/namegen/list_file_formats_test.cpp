@@ -130,6 +130,11 @@ TEST(ListFileFormats, CsvKeepsATypedLineAsOneField)
         {"a reading after a source", L"李白\t《静夜思》\tlǐ bái", u8"李白\t《静夜思》\tlǐ bái"},
         {"a lone line feed", L"一\n二", u8"\"一\n二\""},
         {"a lone carriage return", L"一\r二", u8"\"一\r二\""},
+        {"a formula", L"=HYPERLINK(\"http://x\")", u8"\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"a sum", L"+1+2", u8"'+1+2"},
+        {"a minus", L"-2+3", u8"'-2+3"},
+        {"an at sign", L"@SUM(1)", u8"'@SUM(1)"},
+        {"a sign inside the field", L"王=李", u8"王=李"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -27,7 +27,6 @@ std::string LongGbkList()
 
 TEST(Clipboard, PlacedTextReadsBackInEachFormatUnderAnOwnerOfThisProcess)
 {
-    ASSERT_EQ(GetACP(), 936u) << "run under LC_ALL=zh_CN.UTF-8";
     const std::string cases[] = {
         "abc", Gbk(u8"姓名列表如下：\r\n张伟强\r\n"), "", "\xB1\x7C\x81\x40\xFE\xFE", LongGbkList(),
     };

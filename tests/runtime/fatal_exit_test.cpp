@@ -10,6 +10,7 @@
 #include "runtime/runtime_error.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -121,9 +122,9 @@ DWORD WINAPI DismissErrorBox(void*)
     for (int tries = 0; tries < 3000; ++tries, Sleep(10)) {
         HWND box = FindOwnErrorBox();
         if (!box) continue;
-        char text[256] = {};
-        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-        std::fprintf(stderr, "box:%s:\n", Hex(text).c_str());
+        wchar_t text[256] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 256);
+        std::fprintf(stderr, "box:%s:\n", Hex(GbkOfWide(text).c_str()).c_str());
         std::fflush(stderr);
         // Pressing OK until the box is gone: a press that arrives while it is still being set up may be lost.
         while (IsWindow(box)) {

@@ -91,6 +91,37 @@ TEST(GbkWide, CharactersWithoutGbkFormAreRefusedAtTheirIndex)
     }
 }
 
+TEST(GbkWide, WithQuestionMarksEachCharacterWithoutAGbkFormIsOneQuestionMark)
+{
+    struct Case {
+        const char* what;
+        std::wstring wide;
+        std::string gbk;
+    };
+    static const Case cases[] = {
+        {"all GBK", L"\u6B27\u9633\r\n", "\xC5\xB7\xD1\xF4\r\n"},
+        {"a pair", L"\u6B27\U00020000\u9633", "\xC5\xB7?\xD1\xF4"},
+        {"Hangul", L"a\uD55C\uAE00b", "a??b"},
+        {"lone surrogates", L"\xDC00x\xD800", "?x?"},
+        {"a best fit is no form", L"\u0151", "?"},
+        {"empty", L"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GbkFromWideWithQuestionMarks(c.wide), c.gbk);
+    }
+    // Across the stretches the long text is converted in (2^16 units), a pair on an edge included.
+    std::wstring wide;
+    std::string gbk;
+    for (int i = 0; wide.size() < 200000; ++i) {
+        const bool edge = wide.size() == 65535 || wide.size() == 131071;
+        const bool unmapped = edge || i % 997 == 0;
+        wide += edge ? L"\U00020000" : unmapped ? L"\uD55C" : L"\u4F1F";
+        gbk += unmapped ? "?" : "\xCE\xB0";
+    }
+    EXPECT_EQ(GbkFromWideWithQuestionMarks(wide), gbk);
+}
+
 // Every two-byte character of code page 936, whatever the system's code page is.
 TEST(GbkWide, EveryGbkCharacterGoesThereAndBack)
 {

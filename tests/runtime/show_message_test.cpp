@@ -91,6 +91,21 @@ TEST(ShowMessage, BoxTextOfTheContent)
     }
 }
 
+// The box is given its text in UTF-16, spelled here as it must arrive; and a text that holds a
+// character without a GBK form reaches it as it is.
+TEST(ShowMessage, TheBoxIsGivenUtf16)
+{
+    FatalCapture capture;
+    ShowMessage(TaggedText(Gbk(u8"起名数量不对啦").c_str()), MB_ICONWARNING, true, Gbk(u8"提示").c_str(), true);
+    ShowWideMessage(L"\u59D3\U00020000", MB_ICONWARNING, Gbk(u8"提示").c_str());
+    ASSERT_EQ(capture.boxes().size(), 2u);
+    EXPECT_TRUE(capture.boxes()[0].wideText == L"\u8D77\u540D\u6570\u91CF\u4E0D\u5BF9\u5566");
+    EXPECT_TRUE(capture.boxes()[0].wideCaption == L"\u63D0\u793A");
+    EXPECT_TRUE(capture.boxes()[1].wideText == L"\u59D3\U00020000");
+    EXPECT_TRUE(capture.boxes()[1].wideCaption == L"\u63D0\u793A");
+    EXPECT_EQ(capture.boxes()[1].style, static_cast<unsigned>(MB_ICONWARNING));
+}
+
 // The real box, found while it is open from a timer that its own message loop dispatches.
 struct SeenBox {
     std::string caption;  // what to look for
@@ -115,12 +130,12 @@ BOOL CALLBACK FindVisibleIcon(HWND child, LPARAM found)
 void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR, DWORD)
 {
     if (seenBox.found) return;
-    HWND box = FindWindowA("#32770", seenBox.caption.c_str());
+    HWND box = FindWindowW(L"#32770", WideOfGbk(seenBox.caption).c_str());
     if (!box) return;
     seenBox.found = true;
-    char text[256] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    seenBox.text = text;
+    wchar_t text[256] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    seenBox.text = GbkOfWide(text);
     seenBox.hasOk = GetDlgItem(box, IDOK) != nullptr;
     seenBox.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
     EnumChildWindows(box, &FindVisibleIcon, reinterpret_cast<LPARAM>(&seenBox.hasIcon));

@@ -1,5 +1,5 @@
-// Ctrl+letter shortcuts of the main window wherever its focus is, and the minimum size its
-// procedure answers; on real framework windows.
+// What the framework adds to a main window beside routing: Ctrl+letter shortcuts wherever its
+// focus is, the minimum size its procedure answers, and the handler of the session's end.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "gui/message_loop.h"
 #include "gui/minimum_window_size.h"
 #include "gui/push_button.h"
+#include "gui/session_end.h"
 #include "gui/window.h"
 #include "gui/window_handle.h"
 
@@ -18,7 +19,7 @@ namespace {
 int runs;
 void CountRun() { ++runs; }
 
-class ControlShortcutsTest : public FrameworkTest {
+class WindowExtrasTest : public FrameworkTest {
 protected:
     void SetUp() override
     {
@@ -52,7 +53,7 @@ protected:
     HWND main_ = nullptr;
 };
 
-TEST_F(ControlShortcutsTest, CtrlAndTheKeyRunTheHandlerOncePerPressAnywhereInTheMainWindow)
+TEST_F(WindowExtrasTest, CtrlAndTheKeyRunTheHandlerOncePerPressAnywhereInTheMainWindow)
 {
     HWND other = CreatePlainWindow();
     struct Case {
@@ -89,7 +90,7 @@ TEST_F(ControlShortcutsTest, CtrlAndTheKeyRunTheHandlerOncePerPressAnywhereInThe
 }
 
 // Through the real loop: the shortcut runs, and the key never reaches the box.
-TEST_F(ControlShortcutsTest, TheMessageLoopRunsTheShortcutInsteadOfDispatchingTheKey)
+TEST_F(WindowExtrasTest, TheMessageLoopRunsTheShortcutInsteadOfDispatchingTheKey)
 {
     HWND box = AsWindow(edit_->handle);
     SetWindowTextA(box, "text");
@@ -102,7 +103,7 @@ TEST_F(ControlShortcutsTest, TheMessageLoopRunsTheShortcutInsteadOfDispatchingTh
     EXPECT_EQ(WindowTextOf(box), "xtext");
 }
 
-TEST_F(ControlShortcutsTest, ARemovedShortcutIsAnOrdinaryKeyAgain)
+TEST_F(WindowExtrasTest, ARemovedShortcutIsAnOrdinaryKeyAgain)
 {
     SetControlShortcut('S', nullptr);
     Hold({VK_CONTROL});
@@ -112,7 +113,7 @@ TEST_F(ControlShortcutsTest, ARemovedShortcutIsAnOrdinaryKeyAgain)
 }
 
 // The system sends WM_GETMINMAXINFO before sizing: both the answer itself and a sizing below it.
-TEST_F(ControlShortcutsTest, TheMinimumSizeHoldsForSizingByProgramAndIsAnsweredOnlyForItsWindow)
+TEST_F(WindowExtrasTest, TheMinimumSizeHoldsForSizingByProgramAndIsAnsweredOnlyForItsWindow)
 {
     SetMinimumWindowSize(main_, 300, 250);
     MINMAXINFO limits{};
@@ -134,6 +135,38 @@ TEST_F(ControlShortcutsTest, TheMinimumSizeHoldsForSizingByProgramAndIsAnsweredO
     SetWindowPos(other, nullptr, 0, 0, 120, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     r = WindowRectOf(other);
     EXPECT_EQ(r.right - r.left, 120) << "another window keeps the system's minimum";
+}
+
+// Windows may end the process once WM_ENDSESSION returns: the handler runs then, only then and
+// only for its window; a session that goes on (wParam FALSE) runs nothing.
+TEST_F(WindowExtrasTest, TheSessionEndHandlerRunsWhenTheSessionEnds)
+{
+    OnSessionEnd(main_, &CountRun);
+    TestObject<Window> second;
+    HWND other = AsWindow(second->Create({.width = 200, .height = 150, .show = 0}));
+    struct Case {
+        const char* what;
+        HWND window;
+        UINT message;
+        WPARAM wParam;
+        int runs;
+    };
+    const Case cases[] = {
+        {"the session ends", main_, WM_ENDSESSION, TRUE, 1},
+        {"the session goes on", main_, WM_ENDSESSION, FALSE, 0},
+        {"only asked whether it may end", main_, WM_QUERYENDSESSION, 0, 0},
+        {"another window's session end", other, WM_ENDSESSION, TRUE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runs = 0;
+        SendMessageW(c.window, c.message, c.wParam, 0);
+        EXPECT_EQ(runs, c.runs);
+    }
+    OnSessionEnd(main_, nullptr);
+    runs = 0;
+    SendMessageW(main_, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(runs, 0) << "a removed handler";
 }
 
 }  // namespace
