@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "best_by_turns.h"
 #include "namegen/list_file_formats.h"
 #include "namegen/name_list_commands.h"
 #include "namegen/name_tables.h"
@@ -18,22 +19,6 @@
 #include "runtime/heap_block.h"
 
 namespace {
-
-// The best of several runs of each thing, run by turns so that a slow spell slows them all alike.
-std::vector<double> BestSecondsByTurns(int runs, std::initializer_list<std::function<void()>> things)
-{
-    std::vector<double> best(things.size(), 1e30);
-    for (int i = 0; i < runs; ++i) {
-        size_t at = 0;
-        for (const std::function<void()>& thing : things) {
-            double start = SecondsNow();
-            thing();
-            best[at] = std::min(best[at], SecondsNow() - start);
-            ++at;
-        }
-    }
-    return best;
-}
 
 volatile size_t sink;
 

@@ -58,7 +58,7 @@ class BatchGuard : public BuiltForm {
 protected:
     void SetUp() override
     {
-        RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath);
+        DeleteStoredSettings();
         BuiltForm::SetUp();
         ranDuringBatch = false;
         pressEscAfter = true;
@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         BuiltForm::TearDown();
-        RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath);
+        DeleteStoredSettings();
     }
 
     // A batch of 300,000 names, with action run once while it pumps.

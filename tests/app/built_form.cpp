@@ -72,3 +72,5 @@ void BuiltForm::Type(const ControlObject* box, const std::string& text)
 {
     SetWindowTextW(Of(box), WideOfGbk(text).c_str());
 }
+
+void DeleteStoredSettings() { RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath); }

@@ -31,3 +31,22 @@ protected:
     static void Click(const ControlObject* button);
     static void Type(const ControlObject* box, const std::string& text);
 };
+
+// Removes the program's key with every value it stores, as on a machine it has never run on.
+void DeleteStoredSettings();
+
+// The built form with nothing stored before a test and nothing left after it.
+class FormWithNothingStored : public BuiltForm {
+protected:
+    void SetUp() override
+    {
+        DeleteStoredSettings();
+        BuiltForm::SetUp();
+    }
+    void TearDown() override
+    {
+        BuiltForm::TearDown();
+        DeleteStoredSettings();
+    }
+    HMENU Menu() const { return GetSystemMenu(Main(), FALSE); }
+};

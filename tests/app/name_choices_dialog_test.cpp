@@ -33,7 +33,6 @@ std::wstring WideOfUtf8(const std::string& utf8)
 
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-void DeleteOptionsKey() { RegDeleteKeyW(HKEY_CURRENT_USER, Wide(OptionsKeyPath).c_str()); }
 
 bool HasValue(const char* name)
 {
@@ -112,7 +111,7 @@ class NameChoicesDialog : public BuiltForm {
 protected:
     void SetUp() override
     {
-        DeleteOptionsKey();
+        DeleteStoredSettings();
         steps.clear();
         stepsRun = 0;
         BuiltForm::SetUp();
@@ -120,7 +119,7 @@ protected:
     void TearDown() override
     {
         BuiltForm::TearDown();
-        DeleteOptionsKey();
+        DeleteStoredSettings();
     }
     // Chooses the item and runs the steps while the dialog is open: each of them runs, and the
     // dialog has closed by the end of the last.
@@ -288,7 +287,7 @@ class StoredNameChoicesDialog : public NameChoicesDialog {
 protected:
     void SetUp() override
     {
-        DeleteOptionsKey();
+        DeleteStoredSettings();
         ASSERT_TRUE(StoreNameChoices({Gbk(u8"德"), 2, GivenNameLength::Mixed, Gbk(u8"明华"), true}));
         steps.clear();
         stepsRun = 0;
@@ -372,7 +371,7 @@ class ChoicesInTheBatch : public NameChoicesDialog {
 protected:
     void SetUp() override
     {
-        DeleteOptionsKey();
+        DeleteStoredSettings();
         ASSERT_TRUE(StoreNameChoices({Gbk(u8"国"), 2, GivenNameLength::Two, Gbk(u8"伟"), true}));
         steps.clear();
         stepsRun = 0;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "built_form.h"
+
 #include "app/name_options.h"
 #include "support/gbk.h"
 
@@ -16,7 +18,6 @@ namespace {
 
 std::wstring Wide(const char* name) { return std::wstring(name, name + std::char_traits<char>::length(name)); }
 
-void DeleteOptionsKey() { RegDeleteKeyW(HKEY_CURRENT_USER, Wide(OptionsKeyPath).c_str()); }
 
 HKEY OpenOptionsKey()
 {
@@ -94,8 +95,8 @@ void ExpectChoices(const NameChoices& actual, const NameChoices& expected)
 
 class NameChoicesStore : public testing::Test {
 protected:
-    void SetUp() override { DeleteOptionsKey(); }
-    void TearDown() override { DeleteOptionsKey(); }
+    void SetUp() override { DeleteStoredSettings(); }
+    void TearDown() override { DeleteStoredSettings(); }
 };
 
 TEST_F(NameChoicesStore, NothingStoredReadsAsTheDefaults)

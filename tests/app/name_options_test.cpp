@@ -22,8 +22,6 @@ namespace {
 
 const std::string header = Gbk(u8"姓名列表如下：\r\n");
 
-void DeleteOptionsKey() { RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath); }
-
 void StoreRaw(const char* name, DWORD type, const void* data, DWORD size)
 {
     HKEY key;
@@ -53,19 +51,8 @@ std::vector<std::string> LinesAfterHeader(const std::string& list)
 }
 
 // Every test starts with nothing stored, as on a machine the program has never run on.
-class NameOptionsForm : public BuiltForm {
+class NameOptionsForm : public FormWithNothingStored {
 protected:
-    void SetUp() override
-    {
-        DeleteOptionsKey();
-        BuiltForm::SetUp();
-    }
-    void TearDown() override
-    {
-        BuiltForm::TearDown();
-        DeleteOptionsKey();
-    }
-    HMENU Menu() const { return GetSystemMenu(Main(), FALSE); }
     void Choose(UINT command)
     {
         SendMessageA(Main(), WM_SYSCOMMAND, command, 0);
@@ -138,14 +125,14 @@ TEST_F(NameOptionsForm, StoredValuesAreReadAsOnOnlyWhenTheyAreNonzeroDwords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeleteOptionsKey();
+        DeleteStoredSettings();
         StoreRaw(ShowPinyinValue, c.type, &c.value, c.size);
         StoreRaw(UniqueNamesValue, c.type, &c.value, c.size);
         NameOptions options = ReadStoredNameOptions();
         EXPECT_EQ(options.withReading, c.on);
         EXPECT_EQ(options.noRepeats, c.on);
     }
-    DeleteOptionsKey();
+    DeleteStoredSettings();
     EXPECT_FALSE(ReadStoredNameOptions().withReading);
 }
 

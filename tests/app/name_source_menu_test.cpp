@@ -19,8 +19,6 @@
 
 namespace {
 
-void DeleteOptionsKey() { RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath); }
-
 void StoreRaw(const char* name, DWORD type, const void* data, DWORD size)
 {
     HKEY key;
@@ -44,19 +42,8 @@ long long StoredSource()
 UINT CommandOf(int source) { return NameSourceCommand + 0x10 * source; }
 
 // Every test starts with nothing stored, as on a machine the program has never run on.
-class NameSourceForm : public BuiltForm {
+class NameSourceForm : public FormWithNothingStored {
 protected:
-    void SetUp() override
-    {
-        DeleteOptionsKey();
-        BuiltForm::SetUp();
-    }
-    void TearDown() override
-    {
-        BuiltForm::TearDown();
-        DeleteOptionsKey();
-    }
-    HMENU Menu() const { return GetSystemMenu(Main(), FALSE); }
     // The submenu and its position in the window menu.
     HMENU Submenu(int* position = nullptr) const
     {
@@ -147,11 +134,11 @@ TEST_F(NameSourceForm, AStoredValueCountsOnlyAsADwordFromZeroToFour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DeleteOptionsKey();
+        DeleteStoredSettings();
         StoreRaw(NameSourceValue, c.type, &c.value, c.size);
         EXPECT_EQ(ReadStoredNameSource(), c.source);
     }
-    DeleteOptionsKey();
+    DeleteStoredSettings();
     EXPECT_EQ(ReadStoredNameSource(), NameSource::CommonChars);
 }
 

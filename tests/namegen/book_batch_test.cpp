@@ -15,21 +15,11 @@
 #include "namegen/name_list_commands.h"
 #include "namegen/name_reading.h"
 #include "namegen/traditional_forms.h"
+#include "support/book_cases.h"
 #include "support/gbk.h"
 #include "support/name_lines.h"
 
 namespace {
-
-struct BookAndGender {
-    NameSource book;
-    bool isMale;
-};
-
-std::string CaseName(const testing::TestParamInfo<BookAndGender>& info)
-{
-    static const char* const names[] = {"", "Shijing", "Chuci", "Tangshi", "Songci"};
-    return std::string(names[static_cast<int>(info.param.book)]) + (info.param.isMale ? "Male" : "Female");
-}
 
 std::string CharOf(uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}; }
 
@@ -380,10 +370,6 @@ TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookBatch,
-                         testing::Values(BookAndGender{NameSource::Shijing, true}, BookAndGender{NameSource::Shijing, false},
-                                         BookAndGender{NameSource::Chuci, true}, BookAndGender{NameSource::Chuci, false},
-                                         BookAndGender{NameSource::Tangshi, true}, BookAndGender{NameSource::Tangshi, false},
-                                         BookAndGender{NameSource::Songci, true}, BookAndGender{NameSource::Songci, false}),
-                         CaseName);
+                         testing::ValuesIn(EveryBookAndGender()), BookCaseName);
 
 }  // namespace

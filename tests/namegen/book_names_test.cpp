@@ -18,6 +18,7 @@
 #include "namegen/name_tables.h"
 #include "namegen/unfit_name_chars.h"
 #include "runtime/gbk_wide.h"
+#include "support/book_cases.h"
 #include "support/gbk.h"
 
 namespace {
@@ -67,17 +68,6 @@ std::set<uint16_t> UnfitAndParticles()
         chars.insert(more.begin(), more.end());
     }
     return chars;
-}
-
-struct BookAndGender {
-    NameSource book;
-    bool isMale;
-};
-
-std::string CaseName(const testing::TestParamInfo<BookAndGender>& info)
-{
-    static const char* const names[] = {"", "Shijing", "Chuci", "Tangshi", "Songci"};
-    return std::string(names[static_cast<int>(info.param.book)]) + (info.param.isMale ? "Male" : "Female");
 }
 
 class EachBook : public testing::TestWithParam<BookAndGender> {
@@ -162,11 +152,7 @@ TEST_P(EachBook, EachCitationIsTheSourceThenTheVerse)
 }
 
 INSTANTIATE_TEST_SUITE_P(BookNames, EachBook,
-                         testing::Values(BookAndGender{NameSource::Shijing, true}, BookAndGender{NameSource::Shijing, false},
-                                         BookAndGender{NameSource::Chuci, true}, BookAndGender{NameSource::Chuci, false},
-                                         BookAndGender{NameSource::Tangshi, true}, BookAndGender{NameSource::Tangshi, false},
-                                         BookAndGender{NameSource::Songci, true}, BookAndGender{NameSource::Songci, false}),
-                         CaseName);
+                         testing::ValuesIn(EveryBookAndGender()), BookCaseName);
 
 // A book of two small poems: which characters and pairs come, in which order, with which line.
 TEST(BookNamesOfAFixture, EachCharacterAndPairComesOnceWithTheFirstLineHoldingIt)

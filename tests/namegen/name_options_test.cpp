@@ -12,21 +12,9 @@
 #include "namegen/name_reading.h"
 #include "runtime/text.h"
 #include "support/gbk.h"
+#include "support/name_lines.h"
 
 namespace {
-
-// The lines of a batch without their "\r\n".
-std::vector<std::string> Lines(const std::string& batch)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = batch.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(batch.substr(start, end - start));
-    EXPECT_EQ(start, batch.size()) << "text after the last line break";
-    return lines;
-}
-
-std::string NameOf(const std::string& line) { return line.substr(0, line.find('\t')); }
 
 // The first position in table holding character.
 int32_t PositionOf(ArrayValue table, const std::string& character)
@@ -98,15 +86,15 @@ TEST_F(NameOptionsTest, ReadingsLeaveTheNamesAndTheDrawsAsTheyAre)
         std::vector<std::string> plain, read;
         {
             FixedDrawSource source(sequence);
-            plain = Lines(GenerateNames(2000, {.isMale = isMale}).names.c_str());
+            plain = BatchLines(GenerateNames(2000, {.isMale = isMale}).names.c_str());
         }
         FixedDrawSource source(sequence);
-        read = Lines(GenerateNames(2000, {.isMale = isMale, .options = withReading}).names.c_str());
+        read = BatchLines(GenerateNames(2000, {.isMale = isMale, .options = withReading}).names.c_str());
         EXPECT_EQ(source.reads(), 6000);
         ASSERT_EQ(read.size(), plain.size());
         for (size_t i = 0; i < read.size(); ++i) {
             SCOPED_TRACE(Utf8(read[i]));
-            ASSERT_EQ(NameOf(read[i]), plain[i]);
+            ASSERT_EQ(NameOfLine(read[i]), plain[i]);
             std::string name = plain[i];
             std::string surname = name.substr(0, name.size() - 4);
             std::string given;
@@ -170,9 +158,9 @@ TEST_F(NameOptionsTest, NoNameIsMadeThatTheListHolds)
         std::set<std::string> seen(typed.begin(), typed.end());
         int lines = 0;
         for (const NameBatch* batch : {&first, &second}) {
-            for (const std::string& line : Lines(batch->names.c_str())) {
+            for (const std::string& line : BatchLines(batch->names.c_str())) {
                 ++lines;
-                EXPECT_TRUE(seen.insert(NameOf(line)).second) << Utf8(line);
+                EXPECT_TRUE(seen.insert(NameOfLine(line)).second) << Utf8(line);
             }
         }
         EXPECT_EQ(lines, 10000);
@@ -192,7 +180,7 @@ TEST_F(NameOptionsTest, ATypedSurnameRunsOutAfterEveryNameOnce)
         size_t all = c.distinct * c.distinct;
         std::string list = Gbk(u8"姓名列表如下：\r\n");
         NameBatch batch = GenerateNames(30000, {.isMale = c.isMale, .surname = Gbk(u8"张"), .options = noRepeats}, list.c_str());
-        std::vector<std::string> lines = Lines(batch.names.c_str());
+        std::vector<std::string> lines = BatchLines(batch.names.c_str());
         EXPECT_EQ(lines.size(), all);
         std::set<std::string> names(lines.begin(), lines.end());
         EXPECT_EQ(names.size(), all);
@@ -214,10 +202,10 @@ TEST_F(NameOptionsTest, NamesTypedIntoTheListAreLeftOutUntilTheEnd)
     // Two of the 22,801, one with a reading after it; one of another surname, which does not count.
     std::string list = Gbk(u8"姓名列表如下：\r\n李伟强\r\n李伟安\tlǐ wěi'ān\r\n王伟强\r\n");
     NameBatch batch = GenerateNames(22801, {.surname = Gbk(u8"李"), .options = both}, list.c_str());
-    std::vector<std::string> lines = Lines(batch.names.c_str());
+    std::vector<std::string> lines = BatchLines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 22799u);
     std::set<std::string> names;
-    for (const std::string& line : lines) names.insert(NameOf(line));
+    for (const std::string& line : lines) names.insert(NameOfLine(line));
     EXPECT_EQ(names.size(), 22799u);
     EXPECT_FALSE(names.count(Gbk(u8"李伟强")));
     EXPECT_FALSE(names.count(Gbk(u8"李伟安")));
@@ -247,7 +235,7 @@ TEST_F(NameOptionsTest, ATypedNameIsTheNameWithoutTheBlanksAroundIt)
         const std::string surname = Gbk(c.surname);
         const std::string list = Gbk(u8"姓名列表如下：\r\n") + Gbk(c.line) + "\r\n";
         NameBatch batch = GenerateNames(22801, {.surname = surname, .options = noRepeats}, list.c_str());
-        const std::vector<std::string> lines = Lines(batch.names.c_str());
+        const std::vector<std::string> lines = BatchLines(batch.names.c_str());
         EXPECT_EQ(lines.size(), 22800u);
         EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).count(Gbk(c.taken)), 0u);
     }
@@ -259,7 +247,7 @@ TEST_F(NameOptionsTest, AStuckDrawStillEndsWithNewNames)
 {
     FixedDrawSource source(0x12345678);
     NameBatch batch = GenerateNames(300, {.isMale = false, .options = noRepeats}, nullptr);
-    std::vector<std::string> lines = Lines(batch.names.c_str());
+    std::vector<std::string> lines = BatchLines(batch.names.c_str());
     ASSERT_EQ(lines.size(), 300u);
     EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 300u);
     EXPECT_EQ(batch.afterNotice.get(), nullptr);
