@@ -74,3 +74,21 @@ void BuiltForm::Type(const ControlObject* box, const std::string& text)
 }
 
 void DeleteStoredSettings() { RegDeleteKeyA(HKEY_CURRENT_USER, OptionsKeyPath); }
+
+void StoreRaw(const char* name, DWORD type, const void* data, DWORD size)
+{
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, OptionsKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+long long StoredDword(const char* name)
+{
+    DWORD value = 0, size = sizeof value, type = 0;
+    if (RegGetValueA(HKEY_CURRENT_USER, OptionsKeyPath, name, RRF_RT_ANY, &type, &value, &size) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return -1;
+    return value;
+}

@@ -35,6 +35,12 @@ protected:
 // Removes the program's key with every value it stores, as on a machine it has never run on.
 void DeleteStoredSettings();
 
+// Stores a value of any type and bytes under the program's key, as another hand could.
+void StoreRaw(const char* name, DWORD type, const void* data, DWORD size);
+
+// The stored DWORD, or -1 when there is none (or the value is of another type).
+long long StoredDword(const char* name);
+
 // The built form with nothing stored before a test and nothing left after it.
 class FormWithNothingStored : public BuiltForm {
 protected:

@@ -22,25 +22,6 @@ namespace {
 
 const std::string header = Gbk(u8"姓名列表如下：\r\n");
 
-void StoreRaw(const char* name, DWORD type, const void* data, DWORD size)
-{
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, OptionsKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-}
-
-// The stored DWORD, or -1 when there is none.
-long long Stored(const char* name)
-{
-    DWORD value = 0, size = sizeof value, type = 0;
-    if (RegGetValueA(HKEY_CURRENT_USER, OptionsKeyPath, name, RRF_RT_ANY, &type, &value, &size) != ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return -1;
-    return value;
-}
-
 std::vector<std::string> LinesAfterHeader(const std::string& list)
 {
     std::vector<std::string> lines;
@@ -85,8 +66,8 @@ TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
     // The standard items are still there, before ours.
     EXPECT_NE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), UINT(-1));
     // Starting writes nothing.
-    EXPECT_EQ(Stored(ShowPinyinValue), -1);
-    EXPECT_EQ(Stored(UniqueNamesValue), -1);
+    EXPECT_EQ(StoredDword(ShowPinyinValue), -1);
+    EXPECT_EQ(StoredDword(UniqueNamesValue), -1);
 }
 
 TEST_F(NameOptionsForm, ChoosingAnItemTogglesItsCheckAndStoresIt)
@@ -102,10 +83,10 @@ TEST_F(NameOptionsForm, ChoosingAnItemTogglesItsCheckAndStoresIt)
         Choose(c.command);
         EXPECT_TRUE(Checked(c.command));
         EXPECT_FALSE(Checked(c.other));
-        EXPECT_EQ(Stored(c.value), 1);
+        EXPECT_EQ(StoredDword(c.value), 1);
         Choose(c.command);
         EXPECT_FALSE(Checked(c.command));
-        EXPECT_EQ(Stored(c.value), 0);
+        EXPECT_EQ(StoredDword(c.value), 0);
     }
 }
 

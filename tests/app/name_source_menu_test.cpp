@@ -19,26 +19,6 @@
 
 namespace {
 
-void StoreRaw(const char* name, DWORD type, const void* data, DWORD size)
-{
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, OptionsKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-}
-
-// The stored DWORD, or -1 when there is none.
-long long StoredSource()
-{
-    DWORD value = 0, size = sizeof value, type = 0;
-    if (RegGetValueA(HKEY_CURRENT_USER, OptionsKeyPath, NameSourceValue, RRF_RT_ANY, &type, &value, &size) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD)
-        return -1;
-    return value;
-}
-
 UINT CommandOf(int source) { return NameSourceCommand + 0x10 * source; }
 
 // Every test starts with nothing stored, as on a machine the program has never run on.
@@ -102,7 +82,7 @@ TEST_F(NameSourceForm, TheSubmenuFollowsTheOptionsWithFiveRadioItems)
     }
     EXPECT_EQ(Marked(), std::vector<int>{0});
     EXPECT_EQ(CurrentNameSource(), NameSource::CommonChars);
-    EXPECT_EQ(StoredSource(), -1);
+    EXPECT_EQ(StoredDword(NameSourceValue), -1);
 }
 
 // Each item takes the mark from the others, is in force for the next batch, and is stored.
@@ -113,7 +93,7 @@ TEST_F(NameSourceForm, ChoosingAnItemMovesTheMarkAndStoresIt)
         Choose(CommandOf(source));
         EXPECT_EQ(Marked(), std::vector<int>{source});
         EXPECT_EQ(CurrentNameSource(), static_cast<NameSource>(source));
-        EXPECT_EQ(StoredSource(), source);
+        EXPECT_EQ(StoredDword(NameSourceValue), source);
     }
 }
 
