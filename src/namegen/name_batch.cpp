@@ -131,7 +131,9 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 }
 
 // A book's pairs with no choice and no repeats: the draws of a run first, then their lines, each
-// from the surname's entry and the packed pair, whose citation comes with its line end.
+// from the surname's entry and the packed pair, whose citation comes with its line end. One draw
+// gives both the pair and a drawn surname: a counter reading is a large share of a name's cost
+// (measured under Wine: 11 ns a reading, of about 40 ns a name besides the first touch).
 template <bool WithReading>
 void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& pairTable,
                    const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count)
@@ -140,22 +142,18 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
     const ResolvedEntry* surnames = &surnameTable[0];
     const PackedPair* pairs = packed.pairs();
     const char* cited = packed.cited();
-    const PositionDraw surnameDraw(surnameTable.size());
-    const TableDraw pairDraw(packed.size());
-    uint32_t positions[namesPerRun][2];
+    const TwoPositionsDraw pairAndSurnameDraw(packed.size(), drawn ? surnameTable.size() : 1);
+    TwoPositionsDraw::Positions positions[namesPerRun];
     for (int32_t made = 0; made < count;) {
         const int32_t names = std::min(count - made, namesPerRun);
-        for (int32_t i = 0; i < names; ++i) {
-            positions[i][0] = drawn ? surnameDraw.Next() : 0;
-            positions[i][1] = pairDraw.Next();
-        }
+        for (int32_t i = 0; i < names; ++i) positions[i] = pairAndSurnameDraw.Next();
         // The pairs read together, before the copies: their reads wait on the cache side by side.
         PackedPair drawnPairs[namesPerRun];
-        for (int32_t i = 0; i < names; ++i) drawnPairs[i] = pairs[positions[i][1]];
+        for (int32_t i = 0; i < names; ++i) drawnPairs[i] = pairs[positions[i].first];
         char* const start = batch.Room(line * uint32_t(names) + PieceSlack);
         char* at = start;
         for (int32_t i = 0; i < names; ++i) {
-            const ResolvedEntry& surname = surnames[positions[i][0]];
+            const ResolvedEntry& surname = surnames[positions[i].second];
             const PackedPair& pair = drawnPairs[i];
             at = surname.text.WriteAt(at);
             std::memcpy(at, pair.text, sizeof pair.text);
@@ -164,7 +162,7 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
                 *at++ = '\t';
                 at = surname.reading.WriteAt(at);
                 *at++ = ' ';
-                at = pairTable[positions[i][1]].reading.WriteAt(at);
+                at = pairTable[positions[i].first].reading.WriteAt(at);
             }
             at = PackedPairs::WriteCitation(at, cited, pair);
         }

@@ -81,6 +81,34 @@ private:
     uint32_t n_;
 };
 
+// Two positions from one draw, for a loop that wants both at the cost of one counter reading:
+// the first below n, the draw's 32 bits scaled to n as TableDraw scales them; the second below m,
+// what that scaling leaves over (x * n mod 2^32, which runs through 2^32 in steps of n while the
+// first stays put) scaled to m. Each of the n * m pairs of positions takes 2^32 / (n * m) of the
+// 2^32 draws, rounded one way or the other. With an m of 1 the second is always 0.
+class TwoPositionsDraw {
+public:
+    struct Positions {
+        uint32_t first;
+        uint32_t second;
+    };
+
+    TwoPositionsDraw(uint32_t n, uint32_t m) : n_(n), m_(m) {}
+
+    Positions Next() const { return Of(DrawThirtyTwoBits()); }
+
+    // The positions for the scrambled 32 bits x of a draw.
+    Positions Of(uint32_t x) const
+    {
+        const uint64_t scaled = uint64_t(x) * n_;
+        return {static_cast<uint32_t>(scaled >> 32), static_cast<uint32_t>(((scaled & 0xFFFFFFFFu) * m_) >> 32)};
+    }
+
+private:
+    uint32_t n_;
+    uint32_t m_;
+};
+
 // An index below n (at least 1) from one draw, or from two when n exceeds the 32,768 values one
 // gives; for draws over a size that changes from draw to draw.
 uint32_t DrawBelow(uint32_t n);

@@ -123,9 +123,9 @@ TEST_P(BookBatch, EveryLineCitesAVerseThatHoldsItsTwoCharactersInOrder)
     }
 }
 
-// Fixed draws make the lines the formula gives: each name's surname draw (when drawn) and then
-// its pair draw pick the surname and the pair (among those left by the avoided characters), and
-// the line cites the pair's own line. The first and the last pair stand among them.
+// Fixed draws make the lines the formula gives: each name's one draw picks the pair (among those
+// left by the avoided characters) and, when drawn, the surname, and the line cites the pair's own
+// line. The first and the last pair stand among them, and the first and the last surname.
 TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
 {
     const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
@@ -161,16 +161,9 @@ TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
         SCOPED_TRACE(c.name);
         const std::vector<BookPair>& drawnFrom = c.avoiding ? withoutAvoided : allPairs;
         const auto pairCount = static_cast<uint32_t>(drawnFrom.size());
-        // Starting values that draw the first pair and the last one.
-        const uint32_t firstPair = StartingValueScrambledTo(0);
-        const uint32_t lastPair = StartingValueScrambledTo(pairCount > 0x8000 ? 0xFFFFFFFF : (pairCount - 1) << 16);
-        const size_t drawsPerName = c.drawnSurname ? 2 : 1;
-        std::vector<uint32_t> values;
-        uint32_t x = 99;
-        for (int32_t i = 0; i < count; ++i) {
-            if (c.drawnSurname) values.push_back(x = x * 1664525u + 1013904223u);
-            values.push_back(i == 0 ? firstPair : i == 1 ? lastPair : (x = x * 1664525u + 1013904223u));
-        }
+        // Starting values that draw the first pair with the first surname, and the last with the last.
+        std::vector<uint32_t> values = {StartingValueScrambledTo(0), StartingValueScrambledTo(0xFFFFFFFF)};
+        for (uint32_t x = 99; values.size() < size_t(count);) values.push_back(x = x * 1664525u + 1013904223u);
         const NameRecipe recipe =
             Recipe(c.drawnSurname ? "" : typed, {.avoidChars = c.avoiding ? avoided : ""}, {.withReading = c.withReading});
         std::vector<std::string> made;
@@ -180,14 +173,15 @@ TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
             EXPECT_EQ(source.reads(), int(values.size()));
         }
         ASSERT_EQ(made.size(), size_t(count));
-        std::set<uint32_t> pairsMade;
+        std::set<uint32_t> pairsMade, surnamesMade;
         for (int32_t i = 0; i < count; ++i) {
-            const uint32_t* draws = &values[size_t(i) * drawsPerName];
+            const ScaledPositions positions =
+                ExpectedScaledPositions(values[size_t(i)], pairCount, c.drawnSurname ? surnameCount : 1);
             const std::string surname =
-                c.drawnSurname ? ArrayElementAt<TextValue>(Surnames, ExpectedTablePosition(draws[0], surnameCount) + 1)
-                               : typed;
-            const uint32_t position = ExpectedTablePosition(draws[drawsPerName - 1], pairCount);
+                c.drawnSurname ? ArrayElementAt<TextValue>(Surnames, positions.second + 1) : typed;
+            const uint32_t position = positions.first;
             pairsMade.insert(position);
+            surnamesMade.insert(positions.second);
             const BookPair& pair = drawnFrom[position];
             const std::string given = CharOf(pair.first) + CharOf(pair.second);
             std::string expected = surname + given;
@@ -205,6 +199,8 @@ TEST_P(BookBatch, EachNamesDrawsPickItsSurnameItsPairAndThatPairsLine)
         }
         EXPECT_TRUE(pairsMade.count(0));
         EXPECT_TRUE(pairsMade.count(pairCount - 1));
+        EXPECT_TRUE(surnamesMade.count(0));
+        EXPECT_TRUE(surnamesMade.count(c.drawnSurname ? surnameCount - 1 : 0));
     }
 }
 

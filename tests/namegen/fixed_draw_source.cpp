@@ -48,10 +48,11 @@ uint32_t StartingValueFor(int32_t position, int32_t n)
     return 0xFFFFFFFF;
 }
 
-uint32_t ExpectedTablePosition(uint32_t x, uint32_t n)
+ScaledPositions ExpectedScaledPositions(uint32_t x, uint32_t n, uint32_t m)
 {
-    if (n <= 0x8000) return static_cast<uint32_t>(ExpectedPosition(x, static_cast<int32_t>(n)) - 1);
-    return static_cast<uint32_t>((uint64_t(x * 214013u + 2531011u) * n) >> 32);
+    const uint64_t scaled = uint64_t(x * 214013u + 2531011u) * n;
+    const uint64_t leftOver = scaled % (1ull << 32);
+    return {static_cast<uint32_t>(scaled / (1ull << 32)), static_cast<uint32_t>(leftOver * m / (1ull << 32))};
 }
 
 uint32_t StartingValueScrambledTo(uint32_t scrambled)

@@ -24,9 +24,13 @@ int32_t ExpectedPosition(uint32_t x, int32_t n);
 // A starting value from which a draw over n positions (n at most 32768) gives position.
 uint32_t StartingValueFor(int32_t position, int32_t n);
 
-// The position, 0 up to n - 1, that a batch's draw over a table of n entries gives for the
-// starting value x: as above for n up to 32768, beyond it the scrambled 32 bits scaled to n.
-uint32_t ExpectedTablePosition(uint32_t x, uint32_t n);
+// The two positions, 0 up to n - 1 and 0 up to m - 1, that one draw of a book batch gives for the
+// starting value x: the scrambled 32 bits scaled to n, and what that scaling leaves over scaled to m.
+struct ScaledPositions {
+    uint32_t first;
+    uint32_t second;
+};
+ScaledPositions ExpectedScaledPositions(uint32_t x, uint32_t n, uint32_t m);
 
 // The starting value whose scrambled 32 bits are scrambled.
 uint32_t StartingValueScrambledTo(uint32_t scrambled);

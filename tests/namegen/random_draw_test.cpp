@@ -105,6 +105,45 @@ TEST(PositionDraw, GivesRandomInRangesPositions)
     }
 }
 
+// One draw for two positions: every pair of positions is as likely as another, to one draw in
+// 2^32 / (n * m). Shown over all the draws of the first, a middle and the last first position,
+// for a book's pairs with the surnames, with a few surnames, and with a typed one.
+TEST(TwoPositionsDraw, GivesEveryPairOfPositionsItsShareOfTheDraws)
+{
+    struct Case {
+        uint32_t n;
+        uint32_t m;
+    };
+    static const Case cases[] = {{64380, 486}, {28345, 486}, {35813, 486}, {40000, 7}, {30000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " x " << c.m);
+        const TwoPositionsDraw draw(c.n, c.m);
+        const uint64_t fewest = (1ull << 32) / (uint64_t(c.n) * c.m);
+        for (uint64_t first : {uint64_t(0), uint64_t(c.n / 2), uint64_t(c.n - 1)}) {
+            std::vector<uint32_t> draws(c.m);
+            const uint64_t from = ((first << 32) + c.n - 1) / c.n;
+            const uint64_t to = (((first + 1) << 32) + c.n - 1) / c.n;
+            for (uint64_t x = from; x < to; ++x) {
+                const TwoPositionsDraw::Positions positions = draw.Of(static_cast<uint32_t>(x));
+                ASSERT_EQ(positions.first, first) << x;
+                ASSERT_LT(positions.second, c.m) << x;
+                ++draws[positions.second];
+            }
+            for (uint32_t second = 0; second < c.m; ++second) {
+                ASSERT_GE(draws[second], fewest) << first << ", " << second;
+                ASSERT_LE(draws[second], fewest + 1) << first << ", " << second;
+            }
+        }
+    }
+    // Next reads the source once and scrambles it as every draw does.
+    FixedDrawSource source(12345u);
+    const TwoPositionsDraw::Positions drawn = TwoPositionsDraw(64380, 486).Next();
+    const TwoPositionsDraw::Positions expected = TwoPositionsDraw(64380, 486).Of(12345u * 214013u + 2531011u);
+    EXPECT_EQ(source.reads(), 1);
+    EXPECT_EQ(drawn.first, expected.first);
+    EXPECT_EQ(drawn.second, expected.second);
+}
+
 TEST(RandomInRange, TheProgramDrawsFromTheMixedCounter)
 {
     EXPECT_EQ(CurrentDrawSource(), &ReadMixedCounter);
