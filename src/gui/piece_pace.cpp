@@ -12,6 +12,7 @@ void PiecePace::Took(uint32_t pieceBytes, uint32_t textUnits, double seconds)
     ps_ += p * seconds;
     ts_ += t * seconds;
     lastPiece_ = pieceBytes;
+    lastText_ = textUnits;
     lastSeconds_ = seconds;
 }
 
@@ -35,7 +36,11 @@ uint32_t PiecePace::NextPieceBytes(uint32_t textUnits) const
     const double textCost = perTextUnit * textUnits;
     const double forLook = (LookSeconds - textCost) / perByte;
     const double forShare = textCost * (1 - OverheadShare) / OverheadShare / perByte;
-    const double atLastSpeed = double(lastPiece_) * LongestPieceSeconds / std::max(lastSeconds_, 1e-6);
+    // The last piece's own part: what its time leaves after the text's fitted cost, or the fit's
+    // time for its bytes where that is more (the fit may put too much on the text).
+    const double lastOwnSeconds =
+        std::max({lastSeconds_ - perTextUnit * lastText_, perByte * lastPiece_, 1e-6});
+    const double atLastSpeed = double(lastPiece_) * LongestPieceSeconds / lastOwnSeconds;
     const double wanted =
         std::min({std::max(forLook, forShare), atLastSpeed, double(lastPiece_) * 4, double(LargestPieceBytes)});
     return static_cast<uint32_t>(std::max(wanted, double(SmallestPieceBytes)));

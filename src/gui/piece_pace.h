@@ -10,8 +10,10 @@
 // The next piece then takes about LookSeconds, the time between two looks at the queue, unless
 // the replace's cost for the text alone is so high that such a piece would spend more than
 // OverheadShare of its time on it: then the piece grows until it does not, so that many pieces
-// never cost much more than one. Whatever the fit says, no piece is planned to take more than
-// LongestPieceSeconds at the speed of the last one.
+// never cost much more than one. Whatever the fit says, no piece's own part (its time beyond the
+// text's cost) is planned to take more than LongestPieceSeconds at the speed of the last one's
+// own part: a text whose cost alone passes that still takes pieces of that size, not ever
+// smaller ones (measured under Wine: about 10 ns a unit, 0.26 s a replace at 2.7 x 10^7 units).
 class PiecePace {
 public:
     static constexpr double LookSeconds = 0.1;
@@ -33,5 +35,6 @@ private:
     // The sums of the least-squares fit without intercept over (piece, text) -> seconds.
     double pp_ = 0, pt_ = 0, tt_ = 0, ps_ = 0, ts_ = 0;
     uint32_t lastPiece_ = 0;
+    uint32_t lastText_ = 0;
     double lastSeconds_ = 0;
 };

@@ -1,6 +1,6 @@
 // The pace of an append's pieces against controls of known costs: the planned pieces take about
 // the time between two looks at the queue, grow where the text's cost would be too large a share,
-// and never plan past the longest piece.
+// and never plan a piece's own part past the longest piece, however much the text costs.
 #include "gui/piece_pace.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@ struct Control {
     const char* name;
     double perByte;      // seconds a byte of the piece
     double perTextUnit;  // seconds a unit of the text already there, each replace
+    double textBefore = 1000;  // units in the box before the append
 };
 
 TEST(PiecePace, PiecesTakeAboutALookOrGrowPastTheTextsShare)
@@ -20,26 +21,31 @@ TEST(PiecePace, PiecesTakeAboutALookOrGrowPastTheTextsShare)
         {"a slow control, no cost for the text", 2e-5, 0},
         {"a control that walks its text on every replace", 1e-6, 2e-9},
         {"a control that walks its text slowly", 1e-6, 2e-8},
+        {"a control whose text alone costs more than the longest piece", 1.4e-6, 1e-8, 6e7},
     };
     for (const Control& control : controls) {
         SCOPED_TRACE(control.name);
         PiecePace pace;
         EXPECT_EQ(pace.NextPieceBytes(0), PiecePace::FirstPieceBytes);
-        double text = 1000;
+        double text = control.textBefore;
         for (int piece = 0; piece < 60; ++piece) {
             const uint32_t bytes = pace.NextPieceBytes(static_cast<uint32_t>(text));
             const double textCost = control.perTextUnit * text;
             const double seconds = control.perByte * bytes + textCost;
-            // Planned at the last piece's speed, onto a text a little longer since.
+            const double ownSeconds = seconds - textCost;
+            // The own part planned at the last piece's speed, onto a text a little longer since.
             if (piece > 0) {
-                EXPECT_LE(seconds, PiecePace::LongestPieceSeconds * 1.05) << piece;
+                EXPECT_LE(ownSeconds, PiecePace::LongestPieceSeconds * 1.05) << piece;
             }
-            if (piece >= 8 && bytes > PiecePace::SmallestPieceBytes && bytes < PiecePace::LargestPieceBytes) {
+            if (piece >= 8 && bytes < PiecePace::LargestPieceBytes) {
                 SCOPED_TRACE(piece);
                 if (textCost / PiecePace::OverheadShare <= PiecePace::LookSeconds) {
                     EXPECT_NEAR(seconds, PiecePace::LookSeconds, PiecePace::LookSeconds * 0.05);
-                } else if (seconds < PiecePace::LongestPieceSeconds * 0.99) {
+                } else if (ownSeconds < PiecePace::LongestPieceSeconds * 0.99) {
                     EXPECT_NEAR(textCost / seconds, PiecePace::OverheadShare, 0.005);
+                } else {
+                    // The share would want longer: the own part stays at the longest piece.
+                    EXPECT_GE(ownSeconds, PiecePace::LongestPieceSeconds * 0.95);
                 }
             }
             pace.Took(bytes, static_cast<uint32_t>(text), seconds);
