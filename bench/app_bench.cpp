@@ -119,18 +119,23 @@ void MeasureStartUp()
     const std::string program = Directory() + "..\\src\\app\\tovira.exe";
     const std::string bare = Directory() + "bare_window.exe";
     std::vector<double> programTimes, panelTimes, bareTimes;
-    for (int round = 0; round < 5; ++round) {
+    constexpr int rounds = 9;
+    // One start of each first, not counted: the first start after a build reads the program's
+    // file from the disk, which every later start finds in the cache.
+    for (int round = -1; round < rounds; ++round) {
         // As on its first run, at the bare window's size: no placement of an earlier run (the
         // tests' or the last round's) makes it start larger or elsewhere.
         RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Tovira", L"WindowPlacement");
         // The eleven controls of the form; the browser panel, the twelfth, comes after them.
         const StartUp times = StartUpSeconds(program, "MyWindow", 11, 12);
+        const double bareTime = StartUpSeconds(bare, "BareWindow", 0, 0).shown;
+        if (round < 0) continue;
         programTimes.push_back(times.shown);
         panelTimes.push_back(times.panel);
-        bareTimes.push_back(StartUpSeconds(bare, "BareWindow", 0, 0).shown);
+        bareTimes.push_back(bareTime);
     }
     double programTime = Median(programTimes), bareTime = Median(bareTimes);
-    std::printf("start-up to the shown window with all controls (median of 5):\n");
+    std::printf("start-up to the shown window with all controls (median of %d):\n", rounds);
     std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n", programTime * 1e3,
                 bareTime * 1e3, programTime / bareTime);
     std::printf("  (the browser panel there and the window idle at %.1f ms)\n\n", Median(panelTimes) * 1e3);
