@@ -139,6 +139,8 @@ void MeasureStartUp()
     std::printf("  tovira.exe   %8.1f ms\n  bare window  %8.1f ms   (floor)\n  ratio        %8.2f\n", programTime * 1e3,
                 bareTime * 1e3, programTime / bareTime);
     std::printf("  (the browser panel there and the window idle at %.1f ms)\n\n", Median(panelTimes) * 1e3);
+    // Out before the form is built: once under Wine these rows, left in the buffer, came out twice.
+    std::fflush(stdout);
 }
 
 void BuildForm()
