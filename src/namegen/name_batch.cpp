@@ -133,7 +133,7 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 // A book's pairs with no choice and no repeats: the draws of a run first, then their lines, each
 // from the surname's entry and the packed pair, whose citation comes with its line end. One draw
 // gives both the pair and a drawn surname: a counter reading is a large share of a name's cost
-// (measured under Wine: 11 ns a reading, of about 40 ns a name besides the first touch).
+// (measured under Wine: 11 ns a reading; with two a name, 22 of its 40 ns besides the first touch).
 template <bool WithReading>
 void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& pairTable,
                    const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count)
