@@ -1,4 +1,4 @@
 // The benchmarks' clock: the runtime's seconds on the performance counter.
 #pragma once
 
-#include "runtime/seconds_now.h"
+#include "runtime/system/seconds_now.h"

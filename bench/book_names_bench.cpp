@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "bench_clock.h"
-#include "namegen/book_lines.h"
-#include "namegen/book_names.h"
+#include "namegen/books/book_lines.h"
+#include "namegen/books/book_names.h"
 
 namespace {
 

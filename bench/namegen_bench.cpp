@@ -10,10 +10,10 @@
 
 #include "bench_clock.h"
 #include "best_by_turns.h"
-#include "namegen/name_list_commands.h"
-#include "namegen/name_tables.h"
-#include "namegen/random_draw.h"
-#include "runtime/heap_block.h"
+#include "namegen/batch/name_list_commands.h"
+#include "namegen/names/name_tables.h"
+#include "namegen/batch/random_draw.h"
+#include "runtime/memory/heap_block.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 
 #include "bench_clock.h"
 #include "best_by_turns.h"
-#include "namegen/list_file_formats.h"
-#include "namegen/name_list_commands.h"
-#include "namegen/name_tables.h"
-#include "runtime/file_replacement.h"
-#include "runtime/gbk_wide.h"
-#include "runtime/heap_block.h"
+#include "app/save/list_file_formats.h"
+#include "namegen/batch/name_list_commands.h"
+#include "namegen/names/name_tables.h"
+#include "runtime/system/file_replacement.h"
+#include "runtime/text/gbk_wide.h"
+#include "runtime/memory/heap_block.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "app/program_lifecycle.h"
-#include "runtime/fatal_guard.h"
-#include "runtime/system_library.h"
+#include "runtime/system/fatal_guard.h"
+#include "runtime/system/system_library.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

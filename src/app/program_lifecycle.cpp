@@ -3,15 +3,15 @@
 
 #include <windows.h>
 
-#include "app/form_objects.h"
+#include "app/form/form_objects.h"
 #include "app/lifecycle_watch.h"
-#include "app/main_form.h"
-#include "app/window_placement.h"
-#include "gui/control_registry.h"
-#include "gui/window_handle.h"
-#include "namegen/name_tables.h"
-#include "runtime/heap_block.h"
-#include "runtime/runtime_error.h"
+#include "app/form/main_form.h"
+#include "app/form/window_placement.h"
+#include "gui/core/control_registry.h"
+#include "gui/core/window_handle.h"
+#include "namegen/names/name_tables.h"
+#include "runtime/memory/heap_block.h"
+#include "runtime/system/runtime_error.h"
 
 void StartUpProgram()
 {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_copy.h"
+#include "support/program_copy.h"
 #include "support/window_texts.h"
 
 namespace {

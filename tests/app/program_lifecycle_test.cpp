@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form_objects.h"
+#include "app/form/form_objects.h"
 #include "app/lifecycle_watch.h"
-#include "gui/control_registry.h"
-#include "gui/window_handle.h"
-#include "runtime/fatal_guard.h"
-#include "runtime/runtime_error.h"
-#include "runtime/system_seam.h"
+#include "gui/core/control_registry.h"
+#include "gui/core/window_handle.h"
+#include "runtime/system/fatal_guard.h"
+#include "runtime/system/runtime_error.h"
+#include "runtime/system/system_seam.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 

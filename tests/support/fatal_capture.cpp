@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include "runtime/gbk_wide.h"
-#include "runtime/runtime_error.h"
-#include "runtime/system_seam.h"
+#include "runtime/text/gbk_wide.h"
+#include "runtime/system/runtime_error.h"
+#include "runtime/system/system_seam.h"
 
 namespace {
 

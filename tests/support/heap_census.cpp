@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "runtime/heap_block.h"
+#include "runtime/memory/heap_block.h"
 
 namespace {
 

@@ -1,0 +1,138 @@
+// The choices dialog: its template, its fields filled and read, and 确定 refused with a message.
+#include "app/choices/name_choices_dialog.h"
+
+#include <string>
+
+#include "app/choices/name_choices_check.h"
+#include "gui/controls/control_font.h"
+#include "gui/window/modal_dialog.h"
+#include "gui/text/text_boundary.h"
+
+const char NameChoicesDialogTitle[] = "起名设置";
+
+namespace {
+
+// The template's font, which sets the dialog units: the program's face at 9 points (12 pixels at
+// 96 dots an inch). The controls then get the program's font itself.
+constexpr uint16_t DialogPointSize = 9;
+
+DialogTemplate ChoicesTemplate()
+{
+    using C = DialogItemClass;
+    constexpr DWORD Edit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP;
+    constexpr DWORD FirstRadio = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP;
+    constexpr DWORD Radio = BS_AUTORADIOBUTTON;
+    DialogTemplate dialog(NameChoicesDialogTitle, 212, 140, ControlFontFace, DialogPointSize);
+    dialog.AddItem(C::Static, -1, "字辈(&G)：", SS_LEFT | WS_GROUP, 10, 10, 44, 10);
+    dialog.AddItem(C::Edit, GenerationCharBox, "", Edit, 56, 8, 28, 14);
+    dialog.AddItem(C::Button, FirstPlaceRadio, "第一字", FirstRadio, 94, 9, 48, 12);
+    dialog.AddItem(C::Button, SecondPlaceRadio, "第二字", Radio, 146, 9, 48, 12);
+    dialog.AddItem(C::Static, -1, "名字长度：", SS_LEFT | WS_GROUP, 10, 32, 44, 10);
+    dialog.AddItem(C::Button, TwoCharsRadio, "两字", FirstRadio, 56, 31, 36, 12);
+    dialog.AddItem(C::Button, OneCharRadio, "一字", Radio, 94, 31, 36, 12);
+    dialog.AddItem(C::Button, MixedLengthRadio, "一字或两字", Radio, 132, 31, 70, 12);
+    dialog.AddItem(C::Static, -1, "避讳字(&A)：", SS_LEFT | WS_GROUP, 10, 54, 44, 10);
+    dialog.AddItem(C::Edit, AvoidCharsBox, "", Edit, 56, 52, 146, 14);
+    dialog.AddItem(C::Button, TraditionalCheck, "繁体字(&T)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 56, 74, 80, 12);
+    dialog.AddItem(C::Static, ChoicesMessage, "", SS_LEFT | WS_GROUP, 10, 94, 192, 20);
+    dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 98, 118, 50, 14);
+    dialog.AddItem(C::Button, IDCANCEL, "取消", BS_PUSHBUTTON | WS_TABSTOP, 152, 118, 50, 14);
+    return dialog;
+}
+
+char32_t CodePointOf(const std::wstring& character)
+{
+    if (character.size() == 2) return 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00);
+    return character.empty() ? 0 : character[0];
+}
+
+TypedText ReadField(HWND dialog, int id)
+{
+    GbkReading reading = ReadWindowAsGbk(GetDlgItem(dialog, id));
+    return {reading.text.c_str(), CodePointOf(reading.unmapped)};
+}
+
+class ChoicesDialog : public DialogHandler {
+public:
+    ChoicesDialog(const NameChoices& current, const std::function<bool(const NameChoices&)>& leavesNoCharacter)
+        : current_(current), leavesNoCharacter_(leavesNoCharacter)
+    {
+    }
+
+    bool OnInit(HWND dialog) override
+    {
+        SetWindowGbkText(GetDlgItem(dialog, GenerationCharBox), current_.generationChar.c_str());
+        CheckRadioButton(dialog, FirstPlaceRadio, SecondPlaceRadio,
+                         current_.generationPlace == 2 ? SecondPlaceRadio : FirstPlaceRadio);
+        CheckRadioButton(dialog, TwoCharsRadio, MixedLengthRadio, LengthRadio(current_.length));
+        SetWindowGbkText(GetDlgItem(dialog, AvoidCharsBox), current_.avoidChars.c_str());
+        CheckDlgButton(dialog, TraditionalCheck, current_.traditional ? BST_CHECKED : BST_UNCHECKED);
+        EnableGeneration(dialog);
+        return true;
+    }
+
+    void OnCommand(HWND dialog, int32_t id, int32_t code) override
+    {
+        if ((id == TwoCharsRadio || id == OneCharRadio || id == MixedLengthRadio) && code == BN_CLICKED)
+            EnableGeneration(dialog);
+        if (id == IDOK) Accept(dialog);
+        if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
+    }
+
+    const std::optional<NameChoices>& chosen() const { return chosen_; }
+
+private:
+    static int LengthRadio(GivenNameLength length)
+    {
+        if (length == GivenNameLength::One) return OneCharRadio;
+        return length == GivenNameLength::Mixed ? MixedLengthRadio : TwoCharsRadio;
+    }
+
+    static GivenNameLength CheckedLength(HWND dialog)
+    {
+        if (IsDlgButtonChecked(dialog, OneCharRadio) == BST_CHECKED) return GivenNameLength::One;
+        if (IsDlgButtonChecked(dialog, MixedLengthRadio) == BST_CHECKED) return GivenNameLength::Mixed;
+        return GivenNameLength::Two;
+    }
+
+    // A one-character name has no room for a generation character.
+    static void EnableGeneration(HWND dialog)
+    {
+        const bool enabled = CheckedLength(dialog) != GivenNameLength::One;
+        for (int id : {GenerationCharBox, FirstPlaceRadio, SecondPlaceRadio}) EnableWindow(GetDlgItem(dialog, id), enabled);
+    }
+
+    void Accept(HWND dialog)
+    {
+        ChoicesEntry entry;
+        entry.generationChar = ReadField(dialog, GenerationCharBox);
+        entry.generationPlace = IsDlgButtonChecked(dialog, SecondPlaceRadio) == BST_CHECKED ? 2 : 1;
+        entry.length = CheckedLength(dialog);
+        entry.avoidChars = ReadField(dialog, AvoidCharsBox);
+        entry.traditional = IsDlgButtonChecked(dialog, TraditionalCheck) == BST_CHECKED;
+        ChoicesCheck check = CheckChoices(entry, leavesNoCharacter_);
+        if (check.choices) {
+            chosen_ = std::move(check.choices);
+            EndDialog(dialog, IDOK);
+            return;
+        }
+        SetWindowGbkText(GetDlgItem(dialog, ChoicesMessage), check.message.c_str());
+        // The field to put right gets the focus with its text selected, as Tab would give it.
+        HWND field = GetDlgItem(dialog, check.field == ChoicesField::GenerationChar ? GenerationCharBox : AvoidCharsBox);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+    }
+
+    NameChoices current_;
+    const std::function<bool(const NameChoices&)>& leavesNoCharacter_;
+    std::optional<NameChoices> chosen_;
+};
+
+}  // namespace
+
+std::optional<NameChoices> AskNameChoices(HWND owner, const NameChoices& current,
+                                          const std::function<bool(const NameChoices&)>& leavesNoCharacter)
+{
+    ChoicesDialog handler(current, leavesNoCharacter);
+    RunModalDialog(owner, ChoicesTemplate(), handler);
+    return handler.chosen();
+}

@@ -1,0 +1,104 @@
+// The count, the generate and clear commands, and the batch's room in the list.
+#include "namegen/batch/name_list_commands.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "runtime/text/text_to_integer.h"
+
+const char NameListHeader[] = "姓名列表如下：\r\n";
+const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
+const char ListFilledPartwayNotice[] = "姓名列表放不下这批姓名的其余部分啦，已经加入的姓名都完整保留。";
+
+// Measured under Wine with 10^7 names in one click: drawn surnames (a list of 79 MB) raised peak
+// private memory by 501 MB (the batch, the edit control's text as UTF-16 with its line table,
+// and the copies on the way) and left a largest free block of 86 to 140 MB of the 2 GB address
+// space; a typed two-character surname, 10 bytes a line (a list of 95.4 MB, just below this
+// limit), raised it by 573 MB and left 95 to 164 MB (the pieces' UTF-16 copies on the way take their
+// share of the address space). The control keeps its text in one block that grows by
+// reallocation, so the list must leave a block of that size free: 96 MiB admits 10^7 names at
+// their longest after the header, and not much more. The program is large-address-aware, so on
+// 64-bit Windows it has 4 GB; the limit is kept where it was all the same, measured for the
+// 2 GB that 32-bit Windows still gives it.
+const uint64_t LargestNameListLength = 96ull << 20;
+
+namespace {
+
+const char WrongCountNotice[] = "起名数量不对啦，请检查。";
+const char NoMemoryNotice[] = "内存不够放下这批姓名啦，请少起一些，列表保持原样。";
+const char NothingForAPlaceNotice[] = "避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
+const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
+const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
+const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
+const char ListFullNotice[] = "姓名列表已经太长啦，请先清除列表。";
+
+// "姓名列表会太长啦，这次最多还能起 N 个姓名。"
+OwnedText TooManyNamesNotice(uint64_t largestCount)
+{
+    const std::string text = "姓名列表会太长啦，这次最多还能起 " + std::to_string(largestCount) + " 个姓名。";
+    return OwnedText(CopyText(text.c_str()));
+}
+
+// The notice after a batch that used up the new names: how many it made, in the tool's voice.
+OwnedText RanOutNotice(int32_t made)
+{
+    if (made == 0) return OwnedText(CopyText(AllNamesListedNotice));
+    char number[16];
+    wsprintfA(number, "%ld", long(made));
+    return OwnedText(ConcatTexts({RanOutNoticeStart, number, RanOutNoticeEnd}));
+}
+
+}  // namespace
+
+int32_t NameCountFromText(const char* countText) { return TextToInteger(TaggedText(countText)); }
+
+PreparedBatch::PreparedBatch(int32_t count, const NameRecipe& recipe, const char* listText) : maker_(recipe, listText)
+{
+    if (count == 0) {
+        notice_ = WrongCountNotice;
+        return;
+    }
+    if (count < 0) return;
+    if (maker_.nothingForAPlace()) {
+        notice_ = NothingForAPlaceNotice;
+        return;
+    }
+    count_ = static_cast<int32_t>(std::min<uint64_t>(count, maker_.namesLeft()));
+    cut_ = count_ < count;
+}
+
+OwnedText PreparedBatch::RoomNotice(uint64_t listLength) const
+{
+    if (notice_ || count_ == 0) return OwnedText();
+    const uint64_t line = longestLine();
+    if (listLength + uint64_t(count_) * line <= LargestNameListLength) return OwnedText();
+    const uint64_t room = listLength < LargestNameListLength ? LargestNameListLength - listLength : 0;
+    if (room < line) return OwnedText(CopyText(ListFullNotice));
+    return TooManyNamesNotice(room / line);
+}
+
+NameBatch PreparedBatch::Make(bool lastLineOpen)
+{
+    if (notice_) return {notice_, false, OwnedText(), OwnedText()};
+    // A negative count makes an empty batch, with no line break before it.
+    BatchResult result = maker_.Make(count_, lastLineOpen && count_ > 0);
+    if (result.noMemory) return {NoMemoryNotice, true, OwnedText(), OwnedText()};
+    NameBatch batch{nullptr, false, std::move(result.names), OwnedText()};
+    if (cut_) batch.afterNotice = RanOutNotice(result.made);
+    return batch;
+}
+
+NameBatch GenerateNames(int32_t count, const NameRecipe& recipe, const char* listText, bool lastLineOpen)
+{
+    return PreparedBatch(count, recipe, listText).Make(lastLineOpen);
+}
+
+OwnedText BatchRoomNotice(int32_t count, const NameRecipe& recipe, uint64_t listLength, const char* listText)
+{
+    return PreparedBatch(count, recipe, listText).RoomNotice(listLength);
+}
+
+const char* ClearNameList() { return NameListHeader; }

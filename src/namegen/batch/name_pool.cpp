@@ -1,0 +1,164 @@
+// The pool of names not in the list yet: the list's names taken out, the rest drawn from.
+#include "namegen/batch/name_pool.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "namegen/batch/random_draw.h"
+#include "runtime/text/gbk_walk.h"
+
+namespace {
+
+// Over a megabyte for drawn surnames: fresh memory of that size costs a page fault every 4 KB
+// at each press, a block kept costs only its clearing.
+std::vector<uint32_t>& BitStorage()
+{
+    static std::vector<uint32_t> storage;
+    return storage;
+}
+
+// Where the characters of text start, and its end, into boundaries.
+void FindCharacterBoundaries(std::string_view text, std::vector<uint32_t>& boundaries)
+{
+    boundaries.clear();
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size()))
+        boundaries.push_back(static_cast<uint32_t>(at));
+    boundaries.push_back(static_cast<uint32_t>(text.size()));
+}
+
+// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
+bool IsBlank(std::string_view character) { return character == " " || character == "\xA1\xA1"; }
+
+bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
+
+}  // namespace
+
+NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given)
+    : surnames_(surnames), givenSpace_(given), given_(given.size()), bits_(BitStorage())
+{
+    size_ = surnames.distinct() * given_;
+    remaining_ = size_;
+    bits_.assign((size_ + 31) / 32, 0);
+    for (uint32_t id = 0; id < surnames.distinct(); ++id) {
+        const auto& text = surnames.EntryWithId(id).text;
+        surnameIds_.emplace(std::string_view(text.text, text.length), id);
+        longestSurname_ = std::max(longestSurname_, text.length);
+    }
+    for (const GivenForm& form : given.forms()) longestGiven_ = std::max(longestGiven_, form.longestText());
+    if (given.mixed()) TakeSameSpellings();
+}
+
+// With names of one and of two characters, a surname that another one opens (谷 of 谷梁) can
+// spell the same name with a longer given name: 谷 + 梁伟 is 谷梁 + 伟. Only the first stays.
+void NamePool::TakeSameSpellings()
+{
+    std::vector<uint32_t> boundaries;
+    for (const auto& [longer, longerId] : surnameIds_) {
+        FindCharacterBoundaries(longer, boundaries);
+        for (uint32_t boundary : boundaries) {
+            if (boundary == 0 || boundary == longer.size()) continue;
+            auto shorter = surnameIds_.find(longer.substr(0, boundary));
+            if (shorter == surnameIds_.end()) continue;
+            const std::string_view rest = longer.substr(boundary);
+            for (size_t at = 0; at < givenSpace_.forms().size(); ++at) {
+                const GivenForm& form = givenSpace_.forms()[at];
+                if (!OneUnitAlone(form) || form.longestText() >= longestGiven_) continue;
+                for (uint32_t id = 0; id < form.units->distinct(); ++id) {
+                    const auto& unit = form.units->EntryWithId(id).text;
+                    std::string spelling(rest);
+                    spelling.append(unit.text, unit.length);
+                    bool spelt = false;
+                    givenSpace_.ForEachIndexOf(spelling, [&](uint32_t) { spelt = true; });
+                    if (spelt) TakeIfFree(longerId * given_ + givenSpace_.offset(at) + id);
+                }
+            }
+        }
+    }
+}
+
+void NamePool::TakeNamesInList(const char* listText)
+{
+    if (!listText || size_ == 0) return;
+    // Line breaks and tabs are never part of a GBK character: the lines split on them safely.
+    const char* line = listText;
+    for (;;) {
+        const char* end = line;
+        while (*end && *end != '\n') ++end;
+        const char* nameEnd = line;
+        while (nameEnd < end && *nameEnd != '\t' && *nameEnd != '\r') ++nameEnd;
+        TakeLine(std::string_view(line, nameEnd - line));
+        if (!*end) break;
+        line = end + 1;
+    }
+}
+
+void NamePool::TakeLine(std::string_view line)
+{
+    // A person reads the name without the blanks around it (found by characters: the last two
+    // bytes A1 A1 may be a trail byte and a lone byte). No name ends in a blank; one may begin
+    // with it (a typed surname of a blank), so the line counts with its first blanks too.
+    std::vector<uint32_t>& boundaries = boundaries_;
+    FindCharacterBoundaries(line, boundaries);
+    auto blankAt = [&](size_t i) {
+        return IsBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
+    };
+    size_t from = 0;
+    size_t to = boundaries.size() - 1;
+    while (to > from && blankAt(to - 1)) --to;
+    TakeName(line.substr(0, boundaries[to]));
+    while (from < to && blankAt(from)) ++from;
+    if (from > 0) TakeName(line.substr(boundaries[from], boundaries[to] - boundaries[from]));
+}
+
+void NamePool::TakeName(std::string_view name)
+{
+    if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
+    for (size_t boundary = NextGbkCharacter(name.data(), 0, name.size());
+         boundary < name.size() && boundary <= longestSurname_;
+         boundary = NextGbkCharacter(name.data(), boundary, name.size())) {
+        auto surname = surnameIds_.find(name.substr(0, boundary));
+        if (surname == surnameIds_.end()) continue;
+        givenSpace_.ForEachIndexOf(name.substr(boundary),
+                                   [&](uint32_t index) { TakeIfFree(surname->second * given_ + index); });
+    }
+}
+
+std::vector<uint32_t> NamePool::DrawRemainingKeys(uint32_t count) const
+{
+    count = std::min(count, remaining_);
+    // The ranks, among the free keys, of the names to make: all of them when they are most of
+    // what is left, else a drawn set (Floyd's sampling: count draws, every set as likely).
+    std::vector<uint32_t> ranks;
+    const bool all = uint64_t(count) * 2 >= remaining_;
+    if (!all) {
+        std::unordered_set<uint32_t> chosen;
+        chosen.reserve(count);
+        for (uint32_t j = remaining_ - count; j < remaining_; ++j) {
+            uint32_t pick = DrawBelow(j + 1);
+            chosen.insert(chosen.count(pick) ? j : pick);
+        }
+        ranks.assign(chosen.begin(), chosen.end());
+        std::sort(ranks.begin(), ranks.end());
+    }
+    std::vector<uint32_t> keys;
+    keys.reserve(all ? remaining_ : count);
+    uint32_t rank = 0;
+    size_t wanted = 0;
+    for (uint32_t word = 0; word < bits_.size(); ++word) {
+        uint32_t open = ~bits_[word];
+        while (open) {
+            uint32_t key = word * 32 + static_cast<uint32_t>(__builtin_ctz(open));
+            if (key >= size_) break;
+            open &= open - 1;
+            if (all || (wanted < ranks.size() && ranks[wanted] == rank)) {
+                keys.push_back(key);
+                ++wanted;
+            }
+            ++rank;
+        }
+    }
+    // A drawn order: the first count places of a shuffle.
+    for (uint32_t at = 0; at < count; ++at) std::swap(keys[at], keys[at + DrawBelow(uint32_t(keys.size()) - at)]);
+    keys.resize(count);
+    return keys;
+}

@@ -1,0 +1,61 @@
+// The full names one batch may still make when no name may stand twice in the list.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "namegen/batch/given_space.h"
+#include "namegen/batch/resolved_table.h"
+
+// Every name is a key: surname id * G + the given name's index, over the distinct entries of the
+// surname table (one for a given surname) and the G given names of the space. A bit for each key
+// says whether the name is taken. Two keys that spell the same name (谷 + 梁伟 and 谷梁 + 伟, with
+// mixed lengths) count as one: the second is taken from the start.
+class NamePool {
+public:
+    NamePool(const ResolvedTable& surnames, const GivenSpace& given);
+
+    // Takes every name of the pool that a line of listText holds: the name before a tab, if
+    // any, without the blanks around it.
+    void TakeNamesInList(const char* listText);
+
+    uint32_t Key(const ResolvedEntry& surname, uint32_t givenIndex) const { return surname.id * given_ + givenIndex; }
+    uint32_t size() const { return size_; }
+    uint32_t remaining() const { return remaining_; }
+    bool Taken(uint32_t key) const { return bits_[key >> 5] & (1u << (key & 31)); }
+    void Take(uint32_t key)
+    {
+        bits_[key >> 5] |= 1u << (key & 31);
+        --remaining_;
+    }
+
+    // count keys (at most remaining()) of the names not taken yet, each drawn with even odds
+    // among them, in a drawn order; they are not taken.
+    std::vector<uint32_t> DrawRemainingKeys(uint32_t count) const;
+
+    const ResolvedEntry& SurnameOf(uint32_t key) const { return surnames_.EntryWithId(key / given_); }
+    uint32_t GivenIndexOf(uint32_t key) const { return key % given_; }
+
+private:
+    void TakeSameSpellings();
+    void TakeLine(std::string_view line);
+    // Takes the names of the pool that name spells.
+    void TakeName(std::string_view name);
+    void TakeIfFree(uint32_t key)
+    {
+        if (!Taken(key)) Take(key);
+    }
+
+    const ResolvedTable& surnames_;
+    const GivenSpace& givenSpace_;
+    uint32_t given_;
+    uint32_t size_;
+    uint32_t remaining_;
+    std::vector<uint32_t>& bits_;  // one program-wide block, kept for the next pool
+    std::unordered_map<std::string_view, uint32_t> surnameIds_;
+    std::vector<uint32_t> boundaries_;  // scratch: where the characters of a line start, and its end
+    uint32_t longestSurname_ = 0;
+    uint32_t longestGiven_ = 0;
+};

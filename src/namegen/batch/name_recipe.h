@@ -1,0 +1,34 @@
+// What one batch of names is, as one plain value: the source, for whom, the surname, the
+// namer's choices and the two options. The generator makes text from it and a draw source alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "namegen/batch/name_source.h"
+
+enum class GivenNameLength : uint8_t { Mixed = 0, One = 1, Two = 2 };
+
+// The family's own rules. Texts are GBK. Every member has an initializer, so that a designated
+// initializer may leave any of them out.
+struct NameChoices {
+    std::string generationChar{};  // one character shared by a generation; empty for none
+    uint8_t generationPlace = 1;  // 1 or 2: its place in the given name
+    GivenNameLength length = GivenNameLength::Two;  // Mixed: each name's length drawn with even odds
+    std::string avoidChars{};  // characters no given name may hold
+    bool traditional = false;  // names and verses in traditional forms
+};
+
+// The two options of a press of the generate button; both off by default.
+struct NameOptions {
+    bool withReading = false;  // each line: the name, a tab, its reading
+    bool noRepeats = false;    // only names not in the list yet, none twice
+};
+
+struct NameRecipe {
+    NameSource source = NameSource::CommonChars;
+    bool isMale = true;
+    std::string surname{};  // GBK as typed; empty: each name's surname is drawn
+    NameChoices choices{};
+    NameOptions options{};
+};

@@ -1,0 +1,119 @@
+// Resolving the name tables, and keeping them resolved until the tables change.
+#include "namegen/batch/resolved_table.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "namegen/names/avoided_chars.h"
+#include "namegen/readings/name_reading.h"
+#include "namegen/names/name_tables.h"
+#include "runtime/text/text.h"
+
+void ResolvedTable::Add(std::string_view text, ReadingKind reading, ShownForm shown, std::string_view verse)
+{
+    ResolvedEntry& entry = entries_.emplace_back();
+    written_.push_back(text);
+    std::string_view shownText = text;
+    if (shown) shownText = store_.emplace_back(shown(text));
+    entry.text.Set(shownText.data(), static_cast<uint32_t>(shownText.size()));
+    // A traditional form is read as the text it was made from.
+    std::string& word = store_.emplace_back();
+    if (reading == ReadingKind::Surname)
+        word = SurnameWord(text.data(), static_cast<uint32_t>(text.size()));
+    else
+        AppendGivenNameReading(word, text.data(), static_cast<uint32_t>(text.size()));
+    entry.reading.Set(word.data(), static_cast<uint32_t>(word.size()));
+    entry.readingOpensWithAoe = OpensWithAoe(word.data(), static_cast<uint32_t>(word.size()));
+    entry.verse = verse;
+}
+
+void ResolvedTable::Keep(const ResolvedEntry& entry, std::string_view written)
+{
+    entries_.push_back(entry);
+    written_.push_back(written);
+}
+
+// Gives equal shown texts one id, in the order they first stand, and measures the entries.
+void ResolvedTable::Number()
+{
+    std::unordered_map<std::string_view, uint32_t> ids;
+    for (uint32_t position = 0; position < size(); ++position) {
+        ResolvedEntry& entry = entries_[position];
+        auto [found, added] = ids.try_emplace(std::string_view(entry.text.text, entry.text.length), distinct());
+        if (added) firstPositions_.push_back(position);
+        entry.id = found->second;
+        longestText_ = std::max(longestText_, entry.text.length);
+        longestReading_ = std::max(longestReading_, entry.reading.length);
+        longestVerse_ = std::max(longestVerse_, static_cast<uint32_t>(entry.verse.size()));
+    }
+}
+
+ResolvedTable::ResolvedTable(ArrayValue table, ReadingKind reading, ShownForm shown)
+{
+    int32_t count = ArrayElementCount(table);
+    entries_.reserve(count);
+    for (int32_t position = 0; position < count; ++position) {
+        const char* text = ArrayElementAt<TextValue>(table, position + 1);
+        Add(std::string_view(text, TextLength(text)), reading, shown, {});
+    }
+    Number();
+}
+
+ResolvedTable::ResolvedTable(std::string_view text, ReadingKind reading, ShownForm shown)
+{
+    Add(store_.emplace_back(text), reading, shown, {});
+    Number();
+}
+
+ResolvedTable::ResolvedTable(const std::vector<VerseEntry>& entries, ShownForm shown)
+{
+    entries_.reserve(entries.size());
+    for (const VerseEntry& entry : entries) Add(store_.emplace_back(entry.text), ReadingKind::GivenName, shown, entry.verse);
+    Number();
+}
+
+ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided)
+{
+    for (uint32_t position = 0; position < base.size(); ++position) {
+        const ResolvedEntry& entry = base[position];
+        if (avoided.AnyIn(base.written_[position]) ||
+            avoided.AnyIn(std::string_view(entry.text.text, entry.text.length)))
+            continue;
+        Keep(entry, base.written_[position]);
+    }
+    Number();
+}
+
+namespace {
+
+// One resolved table for each way of showing it.
+struct ResolvedVariants {
+    std::vector<std::pair<ShownForm, std::unique_ptr<ResolvedTable>>> tables;
+
+    const ResolvedTable& Of(ArrayValue table, ReadingKind reading, ShownForm shown)
+    {
+        for (const auto& [form, resolved] : tables)
+            if (form == shown) return *resolved;
+        return *tables.emplace_back(shown, std::make_unique<ResolvedTable>(table, reading, shown)).second;
+    }
+};
+
+ResolvedVariants surnames, maleGiven, femaleGiven;
+
+}  // namespace
+
+const ResolvedTable& ResolvedSurnames(ShownForm shown) { return surnames.Of(Surnames, ReadingKind::Surname, shown); }
+
+const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown)
+{
+    return isMale ? maleGiven.Of(MaleGivenChars, ReadingKind::GivenName, shown)
+                  : femaleGiven.Of(FemaleGivenChars, ReadingKind::GivenName, shown);
+}
+
+void ForgetResolvedTables()
+{
+    surnames.tables.clear();
+    maleGiven.tables.clear();
+    femaleGiven.tables.clear();
+}

@@ -1,0 +1,23 @@
+// The built-in name tables: given-name characters for men and for women, and surnames.
+#pragma once
+
+#include "runtime/memory/array.h"
+
+// The tables' texts (GBK, entries separated by ","), as shipped.
+extern const char MaleGivenCharsSource[];
+extern const char FemaleGivenCharsSource[];
+extern const char SurnamesSource[];
+
+// Arrays of texts, indexed from 1. Empty until LoadNameTables.
+extern ArrayValue MaleGivenChars;
+extern ArrayValue FemaleGivenChars;
+extern ArrayValue Surnames;
+
+// Gives each table the empty array it holds from program start until loading.
+void CreateEmptyNameTables();
+
+// Splits the three texts into the tables, releasing what the tables held before.
+void LoadNameTables();
+
+// Releases the tables, each element first and then the array, in the order male, female, surnames.
+void ReleaseNameTables();

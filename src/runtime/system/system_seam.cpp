@@ -1,0 +1,11 @@
+// The real platform calls and the seam that holds them.
+#include "runtime/system/system_seam.h"
+
+namespace {
+SystemSeam realCalls{&MessageBoxW, &ExitProcess};
+SystemSeam seam = realCalls;
+}
+
+SystemSeam& CurrentSystemSeam() { return seam; }
+
+void UseRealSystemCalls() { seam = realCalls; }
