@@ -1,0 +1,9 @@
+// The report on one name: what a family weighs before it picks it, line by line (GBK, CRLF).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The report on a name as a person typed it or the list holds it (GBK): every line ends in CRLF.
+// A name that cannot be read gives a report whose first line says what cannot be read.
+std::string NameReport(std::string_view typedName);
