@@ -1,6 +1,7 @@
 // WindowPlacement: read, checked against the monitors of now, applied; and stored.
 #include "app/form/window_placement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -17,13 +18,83 @@ namespace {
 
 // rcNormalPosition is in workspace coordinates: relative to the primary monitor's work area,
 // which starts after a taskbar at the top or the left. MonitorFromRect takes screen coordinates.
-RECT InScreenCoordinates(RECT workspace)
+POINT WorkspaceOrigin()
 {
     MONITORINFO primary{};
     primary.cbSize = sizeof primary;
-    if (GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary))
-        OffsetRect(&workspace, primary.rcWork.left - primary.rcMonitor.left, primary.rcWork.top - primary.rcMonitor.top);
+    if (!GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary)) return {0, 0};
+    return {primary.rcWork.left - primary.rcMonitor.left, primary.rcWork.top - primary.rcMonitor.top};
+}
+
+RECT InScreenCoordinates(RECT workspace)
+{
+    const POINT origin = WorkspaceOrigin();
+    OffsetRect(&workspace, origin.x, origin.y);
     return workspace;
+}
+
+RECT InWorkspaceCoordinates(RECT screen)
+{
+    const POINT origin = WorkspaceOrigin();
+    OffsetRect(&screen, -origin.x, -origin.y);
+    return screen;
+}
+
+// The work area of the monitor nearest to r (the one it overlaps most), in screen coordinates.
+std::optional<RECT> NearestWorkArea(const RECT& r)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info)) return std::nullopt;
+    return info.rcWork;
+}
+
+// The caption's strip of a window at r: its top frame and caption, over its whole width.
+RECT CaptionStrip(const RECT& r)
+{
+    RECT frame{};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    return {r.left, r.top, r.right, r.top - frame.top};
+}
+
+// A window at r can be dragged by its caption when the strip's whole height, and at least a
+// third of its width, lie in one monitor's work area (not under a taskbar, not off the screen).
+bool CaptionCanBeReached(const RECT& r)
+{
+    const RECT strip = CaptionStrip(r);
+    const std::optional<RECT> work = NearestWorkArea(strip);
+    RECT inView{};
+    if (!work || !IntersectRect(&inView, &strip, &*work)) return false;
+    return inView.bottom - inView.top == strip.bottom - strip.top &&
+           3 * (inView.right - inView.left) >= strip.right - strip.left;
+}
+
+// r moved into work by the least move, its size cut to the work area's where it is larger (never
+// below the window's minimum, which then stands at the work area's top left).
+RECT IntoWorkArea(const RECT& r, const RECT& work)
+{
+    const LONG width = std::max<LONG>(std::min(r.right - r.left, work.right - work.left), SmallestFormWidth);
+    const LONG height = std::max<LONG>(std::min(r.bottom - r.top, work.bottom - work.top), SmallestFormHeight);
+    const LONG left = std::max(work.left, std::min(r.left, work.right - width));
+    const LONG top = std::max(work.top, std::min(r.top, work.bottom - height));
+    return {left, top, left + width, top + height};
+}
+
+// The normal place last given to a window from the stored value, and what the system reported
+// as its normal place right after. The system may not keep a normal size larger than the screen
+// (Wine replaces it with the size the window was created at, cut to the screen, when it
+// maximises the window): until the window's normal place changes from what was reported, by
+// the user moving or sizing it, the stored place is the one stored again.
+struct GivenPlace {
+    HWND window;
+    RECT stored;
+    RECT reported;
+};
+
+std::optional<GivenPlace>& LastGivenPlace()
+{
+    static std::optional<GivenPlace> given;
+    return given;
 }
 
 bool IsKnownState(UINT showCommand)
@@ -46,6 +117,11 @@ std::optional<WINDOWPLACEMENT> UsableStoredPlacement()
         return std::nullopt;
     const RECT onScreen = InScreenCoordinates(normal);
     if (!MonitorFromRect(&onScreen, MONITOR_DEFAULTTONULL)) return std::nullopt;
+    if (!CaptionCanBeReached(onScreen)) {
+        const std::optional<RECT> work = NearestWorkArea(onScreen);
+        if (!work) return std::nullopt;
+        placement.rcNormalPosition = InWorkspaceCoordinates(IntoWorkArea(onScreen, *work));
+    }
     // A window closed while minimised starts as it was before it was minimised.
     if (placement.showCmd == SW_SHOWMINIMIZED)
         placement.showCmd = (placement.flags & WPF_RESTORETOMAXIMIZED) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
@@ -69,7 +145,13 @@ void PlaceAsStored(WindowCreateArguments& window)
 
 void RestoreWindowPlacement(HWND window)
 {
-    if (std::optional<WINDOWPLACEMENT> placement = UsableStoredPlacement()) SetWindowPlacement(window, &*placement);
+    LastGivenPlace().reset();
+    const std::optional<WINDOWPLACEMENT> placement = UsableStoredPlacement();
+    if (!placement || !SetWindowPlacement(window, &*placement)) return;
+    WINDOWPLACEMENT reported{};
+    reported.length = sizeof reported;
+    if (GetWindowPlacement(window, &reported))
+        LastGivenPlace() = GivenPlace{window, placement->rcNormalPosition, reported.rcNormalPosition};
 }
 
 void StoreWindowPlacement(HWND window)
@@ -77,6 +159,9 @@ void StoreWindowPlacement(HWND window)
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!IsWindow(window) || !GetWindowPlacement(window, &placement)) return;
+    if (const std::optional<GivenPlace>& given = LastGivenPlace();
+        given && given->window == window && EqualRect(&placement.rcNormalPosition, &given->reported))
+        placement.rcNormalPosition = given->stored;
     // A placement that cannot be written leaves the next start at the usual place.
     RegistryKey::CreateForWriting(HKEY_CURRENT_USER, OptionsKeyPath)
         .WriteBinary(WindowPlacementValue, &placement, sizeof placement);

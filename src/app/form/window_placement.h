@@ -12,7 +12,9 @@ extern const char WindowPlacementValue[];  // "WindowPlacement"
 
 // The stored placement when it is one the window may take now: the value's size and length
 // field are a WINDOWPLACEMENT's, its state is normal, minimised or maximised, its normal
-// rectangle is at least 300 x 405 and lies on a monitor that exists. Nothing otherwise.
+// rectangle is at least 300 x 405 and lies on a monitor that exists. Nothing otherwise. A normal
+// rectangle whose caption cannot be reached there (less than its whole height and a third of
+// its width in the monitor's work area) comes into that work area, its size kept where it fits.
 std::optional<WINDOWPLACEMENT> UsableStoredPlacement();
 
 // A main window about to be created takes the stored placement's normal place and size, so that
@@ -23,7 +25,9 @@ void PlaceAsStored(WindowCreateArguments& window);
 // minimised one normal); otherwise the window stays where it is.
 void RestoreWindowPlacement(HWND window);
 
-// Stores window's placement; a window that is gone stores nothing.
+// Stores window's placement; a window that is gone stores nothing. A normal place given from the
+// stored value and not changed since is stored as it was given, whatever size the system let
+// the window keep on this screen.
 void StoreWindowPlacement(HWND window);
 
 // For the main window, once its controls exist: gives it the whole stored placement now (a

@@ -22,7 +22,7 @@ namespace {
 
 // The routine name of a system DLL, loaded from the system folder at its first use: the dialog's
 // library and the shell's would otherwise be loaded with the program, and with the DLLs they pull
-// in they cost a third of its start-up, for a command that may never be used.
+// in they would cost start-up time (docs/performance.md) for a command that may never be used.
 template <class Routine>
 Routine SystemRoutine(const char* library, const char* name)
 {

@@ -30,9 +30,9 @@ int32_t EndPosition(HWND box)
 }
 
 // The most of one line that goes into the box in one replace. A control that lays out each
-// inserted line may take more than linear time in its length (measured under Wine: a line of
-// 14 KB took 0.66 s in one replace, 0.24 s in replaces of 4 KB); parts this long cost a few
-// more replaces where it does not.
+// inserted line may take more than linear time in its length; parts this long cost a few more
+// replaces where it does not.
+// FIXME: measured under Wine only, see docs/performance.md
 constexpr uint32_t LongestLinePart = 1u << 12;
 
 // The end of the piece that starts at offset (where a character starts) and takes about size
@@ -69,8 +69,8 @@ public:
     RedrawPause(const RedrawPause&) = delete;
     RedrawPause& operator=(const RedrawPause&) = delete;
     // Before each pump. Wine's edit control is sent WM_PAINT for what a replace invalidated even
-    // with redraw off, and each such paint walks the whole text (measured: 0.25 s at 2 x 10^5
-    // lines); with its update region validated no WM_PAINT comes for it.
+    // with redraw off, and each such paint walks the whole text (docs/performance.md); with its
+    // update region validated no WM_PAINT comes for it.
     void HoldBack() const { ValidateRect(box_, nullptr); }
     ~RedrawPause()
     {

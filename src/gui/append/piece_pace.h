@@ -13,9 +13,10 @@
 // never cost much more than one. Whatever the fit says, no piece's own part (its time beyond the
 // text's cost) is planned to take more than LongestPieceSeconds at the speed of the last one's
 // own part: a text whose cost alone passes that still takes pieces of that size, not ever
-// smaller ones (measured under Wine: about 10 ns a unit, 0.26 s a replace at 2.7 x 10^7 units).
+// smaller ones.
 class PiecePace {
 public:
+    // FIXME: measured under Wine only, see docs/performance.md
     static constexpr double LookSeconds = 0.1;
     static constexpr double OverheadShare = 0.1;
     static constexpr double LongestPieceSeconds = 0.5;

@@ -13,7 +13,8 @@ inline constexpr int32_t ControlFontHeight = 12;
 
 // A new GB2312 font of face and cell height, made by its Unicode face name so that it has
 // Chinese glyphs whatever the system's code page; on a system without that face, the system's
-// message font at that height. The caller owns it.
+// message font at that height. Where that font does not draw every pinyin letter (ā to ü), the
+// first Chinese face that does, at that height. The caller owns it.
 HFONT CreateControlFont(const char* face, int32_t height);
 
 // Replaces window's font by a new CreateControlFont of face and height (20 when omitted), and

@@ -96,9 +96,8 @@ char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& giv
 
 // Two characters from the common tables with both options off: the draws and the copies,
 // nothing else. The draws of a run of names come first and their copies after, so the copies do
-// not stand between one counter reading and the next (measured under Wine: 1.75 times the bare
-// draws when each name was copied as soon as drawn, 1.2 times so). Room is taken for the whole
-// run at once, which keeps the write position in a register.
+// not stand between one counter reading and the next (docs/performance.md). Room is taken for
+// the whole run at once, which keeps the write position in a register.
 void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& givenTable, uint32_t line,
                     BatchText& batch, int32_t count)
 {
@@ -133,7 +132,7 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 // A book's pairs with no choice and no repeats: the draws of a run first, then their lines, each
 // from the surname's entry and the packed pair, whose citation comes with its line end. One draw
 // gives both the pair and a drawn surname: a counter reading is a large share of a name's cost
-// (measured under Wine: 11 ns a reading; with two a name, 22 of its 40 ns besides the first touch).
+// (docs/performance.md).
 template <bool WithReading>
 void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& pairTable,
                    const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count)

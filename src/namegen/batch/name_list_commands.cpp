@@ -13,16 +13,9 @@ const char NameListHeader[] = "姓名列表如下：\r\n";
 const char ListRefusedNotice[] = "姓名列表放不下这批姓名啦，列表保持原样。";
 const char ListFilledPartwayNotice[] = "姓名列表放不下这批姓名的其余部分啦，已经加入的姓名都完整保留。";
 
-// Measured under Wine with 10^7 names in one click: drawn surnames (a list of 79 MB) raised peak
-// private memory by 501 MB (the batch, the edit control's text as UTF-16 with its line table,
-// and the copies on the way) and left a largest free block of 86 to 140 MB of the 2 GB address
-// space; a typed two-character surname, 10 bytes a line (a list of 95.4 MB, just below this
-// limit), raised it by 573 MB and left 95 to 164 MB (the pieces' UTF-16 copies on the way take their
-// share of the address space). The control keeps its text in one block that grows by
-// reallocation, so the list must leave a block of that size free: 96 MiB admits 10^7 names at
-// their longest after the header, and not much more. The program is large-address-aware, so on
-// 64-bit Windows it has 4 GB; the limit is kept where it was all the same, measured for the
-// 2 GB that 32-bit Windows still gives it.
+// The control keeps its text in one block that grows by reallocation, so the list must leave a
+// block of that size free in the 2 GB address space of 32-bit Windows (kept so with 4 GB too).
+// FIXME: measured under Wine only, see docs/performance.md
 const uint64_t LargestNameListLength = 96ull << 20;
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -67,6 +68,102 @@ void ExpectName(const std::string& name, ArrayValue givenTable, const std::strin
 }
 
 class MainFormTest : public BuiltForm {};
+
+// Every tone-marked letter a reading is spelt with: GBK's own, A8A1 to A8BA.
+const std::wstring pinyinLetters = L"\u0101\u00E1\u01CE\u00E0\u0113\u00E9\u011B\u00E8\u012B\u00ED\u01D0\u00EC"
+                                   L"\u014D\u00F3\u01D2\u00F2\u016B\u00FA\u01D4\u00F9\u01D6\u01D8\u01DA\u01DC\u00FC";
+
+// The face of the font selected into dc, as GBK.
+std::string FaceIn(HDC dc)
+{
+    std::wstring face(static_cast<size_t>(std::max(GetTextFaceW(dc, 0, nullptr), 1)), L'\0');
+    face.resize(static_cast<size_t>(std::max(GetTextFaceW(dc, static_cast<int>(face.size()), face.data()) - 1, 0)));
+    return GbkOfWide(face);
+}
+
+// Which pinyin letters font draws nothing for: no glyph, or a glyph with an empty outline.
+std::vector<std::string> PinyinLettersNotDrawn(HFONT font, std::string* face = nullptr)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    if (face) *face = FaceIn(dc);
+    std::vector<WORD> glyphs(pinyinLetters.size());
+    const DWORD converted = GetGlyphIndicesW(dc, pinyinLetters.c_str(), static_cast<int>(pinyinLetters.size()),
+                                             glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    EXPECT_EQ(converted, pinyinLetters.size());
+    std::vector<std::string> missing;
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (size_t i = 0; i < pinyinLetters.size(); ++i) {
+        GLYPHMETRICS metrics{};
+        if (glyphs[i] == 0xFFFF || GetGlyphOutlineW(dc, pinyinLetters[i], GGO_NATIVE, &metrics, 0, nullptr, &identity) == 0)
+            missing.push_back(Utf8(GbkOfWide(pinyinLetters.substr(i, 1))));
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return missing;
+}
+
+int CALLBACK NoteTrueTypeFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM faces)
+{
+    if (font->lfFaceName[0] != L'@' && (type & TRUETYPE_FONTTYPE))
+        reinterpret_cast<std::vector<std::wstring>*>(faces)->push_back(font->lfFaceName);
+    return 1;
+}
+
+// Whether the system has a Chinese face that draws every pinyin letter at all.
+bool SomeChineseFaceDrawsPinyin()
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = GB2312_CHARSET;
+    std::vector<std::wstring> faces;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, &NoteTrueTypeFace, reinterpret_cast<LPARAM>(&faces), 0);
+    ReleaseDC(nullptr, screen);
+    for (const std::wstring& face : faces) {
+        HFONT font = CreateFontW(12, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+        const bool draws = PinyinLettersNotDrawn(font).empty();
+        DeleteObject(font);
+        if (draws) return true;
+    }
+    return false;
+}
+
+HFONT ListFont() { return reinterpret_cast<HFONT>(SendMessageW(AsWindow(NameListBox->handle), WM_GETFONT, 0, 0)); }
+
+// The font the list actually has maps every pinyin letter to a glyph of its own.
+TEST_F(MainFormTest, TheListsFontHoldsEveryPinyinLetter)
+{
+    ASSERT_EQ(pinyinLetters.size(), 25u);
+    ASSERT_NE(ListFont(), nullptr);
+    HDC dc = GetDC(Of(NameListBox));
+    HGDIOBJ previous = SelectObject(dc, ListFont());
+    std::vector<WORD> glyphs(pinyinLetters.size());
+    const DWORD converted = GetGlyphIndicesW(dc, pinyinLetters.c_str(), static_cast<int>(pinyinLetters.size()),
+                                             glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    const std::string face = FaceIn(dc);
+    SelectObject(dc, previous);
+    ReleaseDC(Of(NameListBox), dc);
+    ASSERT_EQ(converted, pinyinLetters.size());
+    for (size_t i = 0; i < pinyinLetters.size(); ++i) {
+        SCOPED_TRACE(Utf8(GbkOfWide(pinyinLetters.substr(i, 1))));
+        EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph in the list's font " << Utf8(face);
+    }
+}
+
+// A glyph may be there and draw nothing: each letter's glyph has an outline in the list's font.
+TEST_F(MainFormTest, TheListsFontDrawsEveryPinyinLetter)
+{
+    ASSERT_NE(ListFont(), nullptr);
+    if (!SomeChineseFaceDrawsPinyin())
+        GTEST_SKIP() << "no Chinese face here draws every pinyin letter (WenQuanYi Micro Hei 0.2.0-beta draws "
+                        "the third tone's letters as gaps): install one, such as AR PL UMing";
+    std::string face;
+    const std::vector<std::string> missing = PinyinLettersNotDrawn(ListFont(), &face);
+    std::string letters;
+    for (const std::string& letter : missing) letters += letter + " ";
+    EXPECT_TRUE(missing.empty()) << "the list's font " << Utf8(face) << " draws nothing for " << letters;
+}
 
 TEST_F(MainFormTest, TheWindowIsCentredWithItsTitleSizeAndIcon)
 {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,44 @@ WINDOWPLACEMENT Normal(RECT r)
 std::string BytesOf(const WINDOWPLACEMENT& placement)
 {
     return std::string(reinterpret_cast<const char*>(&placement), sizeof placement);
+}
+
+RECT PrimaryWorkArea()
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcWork;
+}
+
+RECT Sized(LONG left, LONG top, LONG width, LONG height) { return {left, top, left + width, top + height}; }
+
+// rcNormalPosition is in workspace coordinates: relative to the primary monitor's work area.
+RECT InWorkspace(RECT screen)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    OffsetRect(&screen, info.rcMonitor.left - info.rcWork.left, info.rcMonitor.top - info.rcWork.top);
+    return screen;
+}
+
+void ExpectRect(const RECT& got, const RECT& expected)
+{
+    EXPECT_EQ(got.left, expected.left);
+    EXPECT_EQ(got.top, expected.top);
+    EXPECT_EQ(got.right, expected.right);
+    EXPECT_EQ(got.bottom, expected.bottom);
+}
+
+std::optional<WINDOWPLACEMENT> StoredPlacementBytes()
+{
+    const std::optional<std::string> bytes =
+        RegistryKey::OpenForReading(HKEY_CURRENT_USER, OptionsKeyPath).ReadBinary(WindowPlacementValue);
+    if (!bytes || bytes->size() != sizeof(WINDOWPLACEMENT)) return std::nullopt;
+    WINDOWPLACEMENT placement{};
+    std::memcpy(&placement, bytes->data(), sizeof placement);
+    return placement;
 }
 
 TEST_F(WindowPlacementTest, ANewWindowStartsAtItsUsualPlaceAndStoresNothingUntilItCloses)
@@ -173,6 +213,77 @@ TEST_F(WindowPlacementTest, APlacementThatCannotBeTakenNowLeavesTheUsualPlace)
     }
     StartWith(&good);
     EXPECT_EQ(Outer().left, 100) << "the same placement, well formed, is taken";
+}
+
+// On a 1280 x 1024 screen a place of (1270, 1014) leaves 10 x 10 pixels in view: here the same
+// in this screen's work area. A place whose caption cannot be grasped comes into the work area by
+// the least move, keeping its size where it fits; one whose caption can be reached stays.
+TEST_F(WindowPlacementTest, AStoredPlaceWhoseCaptionCannotBeReachedComesIntoTheWorkArea)
+{
+    const RECT work = PrimaryWorkArea();
+    const LONG workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+    struct Case {
+        const char* what;
+        RECT stored;  // screen coordinates
+        RECT shown;
+    };
+    const Case cases[] = {
+        {"10 x 10 pixels in view at the bottom right", Sized(work.right - 10, work.bottom - 10, 400, 420),
+         Sized(work.right - 400, work.bottom - 420, 400, 420)},
+        {"the caption above the work area", Sized(100, work.top - 12, 400, 420), Sized(100, work.top, 400, 420)},
+        {"below the work area but for its top frame", Sized(100, work.bottom - 4, 400, 420),
+         Sized(100, work.bottom - 420, 400, 420)},
+        {"all but 20 pixels off the left", Sized(work.left - 380, 100, 400, 420), Sized(work.left, 100, 400, 420)},
+        {"wider than the work area, mostly off the right", Sized(work.right - 100, 60, workWidth + 100, 420),
+         Sized(work.left, 60, workWidth, 420)},
+        {"taller than the work area, its caption below it", Sized(80, work.bottom - 5, 400, workHeight + 50),
+         Sized(80, work.top, 400, workHeight)},
+        {"a quarter off the right: the caption is there to grasp", Sized(work.right - 300, 100, 400, 420),
+         Sized(work.right - 300, 100, 400, 420)},
+        {"its lower half below the screen", Sized(120, work.bottom - 200, 400, 420),
+         Sized(120, work.bottom - 200, 400, 420)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = BytesOf(Normal(InWorkspace(c.stored)));
+        StartWith(&bytes);
+        ExpectRect(Outer(), c.shown);
+        EXPECT_FALSE(IsZoomed(Main()));
+    }
+}
+
+// A maximised window stored on a larger screen: its normal size is the one stored, whatever this
+// screen lets the window be when it is restored here, so that it comes back on the larger one.
+TEST_F(WindowPlacementTest, AMaximisedWindowFromALargerScreenKeepsItsStoredNormalSize)
+{
+    WINDOWPLACEMENT maximised = Normal(Sized(40, 30, ScreenWidth() + 500, ScreenHeight() + 400));
+    maximised.showCmd = SW_SHOWMAXIMIZED;
+    const std::string bytes = BytesOf(maximised);
+    StartWith(&bytes);
+    EXPECT_TRUE(IsZoomed(Main()));
+    Restart();
+    EXPECT_TRUE(IsZoomed(Main()));
+    Restart();
+    const std::optional<WINDOWPLACEMENT> stored = StoredPlacementBytes();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    ExpectRect(stored->rcNormalPosition, maximised.rcNormalPosition);
+}
+
+// Once the user gives the window a place and size of their own, that is what is stored.
+TEST_F(WindowPlacementTest, AMaximisedWindowFromALargerScreenStoresThePlaceTheUserGivesIt)
+{
+    WINDOWPLACEMENT maximised = Normal(Sized(40, 30, ScreenWidth() + 500, ScreenHeight() + 400));
+    maximised.showCmd = SW_SHOWMAXIMIZED;
+    const std::string bytes = BytesOf(maximised);
+    StartWith(&bytes);
+    ShowWindow(Main(), SW_RESTORE);
+    SetWindowPos(Main(), nullptr, 90, 80, 500, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+    Restart();
+    const std::optional<WINDOWPLACEMENT> stored = StoredPlacementBytes();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    ExpectRect(stored->rcNormalPosition, InWorkspace(Sized(90, 80, 500, 450)));
 }
 
 }  // namespace

@@ -201,23 +201,6 @@ int CALLBACK NoteFontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM fo
     return 0;
 }
 
-int CALLBACK KeepFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM face)
-{
-    *reinterpret_cast<std::wstring*>(face) = font->lfFaceName;
-    return font->lfFaceName[0] == L'@';  // a vertical form: go on to the next
-}
-
-std::wstring FirstListedFace()
-{
-    LOGFONTW any{};
-    any.lfCharSet = DEFAULT_CHARSET;
-    std::wstring face;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &any, &KeepFirstFace, reinterpret_cast<LPARAM>(&face), 0);
-    ReleaseDC(nullptr, screen);
-    return face;
-}
-
 LOGFONTW FontOf(int32_t handle)
 {
     LOGFONTW font{};
@@ -263,9 +246,11 @@ TEST_F(ControlsTest, EveryControlGetsAFontOfItsOwn)
             EXPECT_TRUE(std::wstring(font.lfFaceName) == L"\u5B8B\u4F53") << GbkOfWide(font.lfFaceName);
             EXPECT_EQ(font.lfWeight, FW_DONTCARE);
             EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-        } else {
-            EXPECT_TRUE(std::wstring(font.lfFaceName) == message.lfFaceName) << GbkOfWide(font.lfFaceName);
+        } else if (std::wstring(font.lfFaceName) == message.lfFaceName) {
             EXPECT_EQ(font.lfCharSet, message.lfCharSet);
+        } else {
+            // Where the message font draws some pinyin letter as a gap: a Chinese face that does not.
+            EXPECT_EQ(font.lfCharSet, GB2312_CHARSET) << GbkOfWide(font.lfFaceName);
         }
         auto object = reinterpret_cast<HGDIOBJ>(SendMessageA(AsWindow(handle), WM_GETFONT, 0, 0));
         for (HGDIOBJ other : seen) EXPECT_NE(object, other) << "a shared font";
@@ -280,8 +265,8 @@ TEST_F(ControlsTest, SetControlFontTwiceKeepsTheSecondAndDeletesTheFirst)
     auto first = reinterpret_cast<HGDIOBJ>(SendMessageW(AsWindow(edit->handle), WM_GETFONT, 0, 0));
     ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_FONT));
 
-    // A face the system has, whichever it lists first.
-    const std::wstring face = FirstListedFace();
+    // A face the system has and the controls may take: the one the box was given.
+    const std::wstring face = FontOf(edit->handle).lfFaceName;
     ASSERT_FALSE(face.empty());
     SetControlFont(edit->handle, GbkOfWide(face).c_str());
     const LOGFONTW font = FontOf(edit->handle);
