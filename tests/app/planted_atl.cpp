@@ -4,15 +4,16 @@
 
 #include <string>
 
+#include "support/system_paths.h"
+
 extern "C" BOOL WINAPI AtlAxWinInit() { return TRUE; }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
-    char path[MAX_PATH] = {};
-    std::string marker(path, GetModuleFileNameA(instance, path, MAX_PATH));
-    marker = marker.substr(0, marker.find_last_of('\\') + 1) + "planted-atl-loaded";
-    HANDLE file = CreateFileA(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::wstring marker = ModulePath(instance);
+    marker = marker.substr(0, marker.find_last_of(L'\\') + 1) + L"planted-atl-loaded";
+    HANDLE file = CreateFileW(marker.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     return TRUE;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end checks of tovira.exe, driven as a user drives it.
 
-Each scenario starts a private X screen (1024 x 768) and the real program under Wine, then acts
+Each scenario runs on a private X screen (1024 x 768, DISPLAY from scripts/with-display) in a
+Wine prefix of its own, made anew for it (scripts/in-own-prefix), starts the real program, then acts
 through the window system only: real pointer clicks and key presses (xdotool), Chinese text
 pasted from the X clipboard (xclip, then ctrl+v), alt+F4 to close. A small Windows program in
 the same Wine prefix (window_probe.exe) reads back what a user would see: window rectangles and
@@ -13,7 +14,6 @@ import faulthandler
 import os
 import re
 import queue
-import select
 import shutil
 import signal
 import subprocess
@@ -27,7 +27,6 @@ TITLE = "Tovira --  专业起名工具"
 NOTICE_TITLE = "提示"
 COUNT_NOTICE = "起名数量不对啦，请检查。"
 COPY_NOTICE = "姓名列表已经复制到剪辑板。"
-OPTIONS_KEY = "HKCU\\Software\\Tovira"
 # The system menu's items of the two name options, and GetMenuState's check mark.
 SHOW_PINYIN, UNIQUE_NAMES, MF_CHECKED = 0x1000, 0x1010, 0x8
 PROGRESS = "正在添加姓名… "
@@ -109,39 +108,6 @@ def run(what, arguments, timeout, **options):
         raise Failure(f"{what} took longer than {timeout} s")
 
 
-def read_line(stream, what, timeout):
-    """One line from a pipe, or a failure named for what it was to bring once timeout has passed."""
-    ready, _, _ = select.select([stream], [], [], timeout)
-    if not ready:
-        raise Failure(f"no {what} within {timeout} s")
-    return stream.readline()
-
-
-class Screen:
-    """A private Xvfb display, so that no other test moves our pointer or takes our clipboard."""
-
-    def __init__(self):
-        # Xvfb picks a free number itself and writes it back once it accepts clients: a search
-        # for a free number races with any other run started at the same moment.
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = read_line(numbers, "display number from Xvfb", 20).strip()
-        check(number, "Xvfb gave no display number")
-        self.display = f":{number}"
-        os.environ["DISPLAY"] = self.display
-
-    def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-
-
 class Probe:
     def __init__(self, wine_exec, prefix, probe_exe):
         self.process = subprocess.Popen([wine_exec, prefix, probe_exe], stdin=subprocess.PIPE,
@@ -217,6 +183,15 @@ class Probe:
         answer = self.ask(f"dismiss {wide_hex(title)}")
         return from_hex(answer[2]) if answer[0] == "box" else None
 
+    def notice(self, what, timeout=10):
+        """The text of the program's notice, the box captioned 提示, once it shows."""
+        return wait_for(what, lambda: self.box(NOTICE_TITLE), timeout=timeout)
+
+    def dismiss_notice(self):
+        """Answers the notice with OK and waits until it has gone."""
+        check(self.dismiss(NOTICE_TITLE) is not None, "no notice to answer")
+        wait_for("the notice to close", lambda: self.box(NOTICE_TITLE) is None)
+
     def idle(self):
         return self.ask("idle") == ["idle", "1"]
 
@@ -263,6 +238,11 @@ class Probe:
             return int.from_bytes(data, "little")
         return ("type", kind)
 
+    def open_menus(self):
+        """How many popup menus the program shows: the window menu and its open submenus."""
+        answer = self.ask("menus")
+        return int(answer[1])
+
     def checked(self, command):
         """Whether the main window's system menu item command has its check mark."""
         answer = self.ask(f"menu {command}")
@@ -303,21 +283,26 @@ class User:
             xdotool("type", "--delay", "15", "--", text) if text else xdotool("key", "BackSpace")
         else:
             # Typed Chinese never reaches a Wine edit box: paste it from the X clipboard.
-            run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-            time.sleep(0.7)
-            xdotool("key", "ctrl+v")
+            paste(self.probe, text)
         try:
             wait_for(f"the box to read {text!r}", lambda: self.probe.text(ident) == text, timeout=5)
         except Failure:
             raise Failure(f"the box reads {self.probe.text(ident)!r}, not {text!r}")
 
-    def choose_from_window_menu(self, ident_inside, key):
-        """Opens the window menu with alt+space and picks an item by its access key."""
+    def choose_from_window_menu(self, ident_inside, key, submenu_key=None):
+        """Opens the window menu with alt+space and picks an item by its access key, once the menu
+        is there; with submenu_key, that item's submenu, then its item submenu_key once it is open."""
         self.point_at(ident_inside)
+        self.wait_for_menus(0)
         xdotool("key", "alt+space")
-        time.sleep(0.3)
+        self.wait_for_menus(1)
         xdotool("key", key)
+        if submenu_key:
+            self.wait_for_menus(2)
+            xdotool("key", submenu_key)
+
+    def wait_for_menus(self, count):
+        wait_for(f"{count} open menus", lambda: self.probe.open_menus() == count, timeout=10)
 
     def point_at(self, ident):
         x, y = self.centre(ident)
@@ -349,14 +334,11 @@ def load_tables(source):
 class Session:
     def __init__(self, options):
         self.options = options
-        self.screen = self.probe = self.program = None
+        self.probe = self.program = None
         try:
-            self.screen = Screen()
             self.probe = Probe(options.wine_exec, options.prefix, options.probe)
             self.user = User(self.probe)
-            # The prefix keeps its registry between runs: every scenario starts with no options stored.
-            run("reg delete", [options.wine_exec, options.prefix, "reg", "delete", OPTIONS_KEY, "/f"], 60,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # The prefix is made anew for each scenario: it starts with no options stored.
             self.start()
         except BaseException:
             self.close()
@@ -400,8 +382,6 @@ class Session:
         env = dict(os.environ, WINEPREFIX=self.options.prefix)
         run("wineserver -k", ["wineserver", "-k"], 30, env=env, stderr=subprocess.DEVNULL)
         run("wineserver -w", ["wineserver", "-w"], 30, env=env, stderr=subprocess.DEVNULL)
-        if self.screen:
-            self.screen.close()
 
 
 def expect_name(name, given_table, surnames, surname=None):
@@ -487,12 +467,10 @@ def scenario_generate(session, tables):
         expect_name(name, male, surnames)
     # What the user copies is the list as shown.
     user.click(COPY)
-    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
+    check(probe.notice("the copy notice") == COPY_NOTICE, "the copy notice")
     check(probe.clipboard() == HEADER + "".join(n + "\r\n" for n in names), "the clipboard holds the list")
     check(probe.clipboard_owned_by_program(), "a window of the program owns the clipboard")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
-    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+    probe.dismiss_notice()
 
     user.click(FEMALE)
     wait_for("the female button checked", lambda: probe.controls()[FEMALE]["check"] == 1)
@@ -512,10 +490,9 @@ def scenario_generate(session, tables):
     for count in ("0", "abc"):
         user.replace_text(COUNT, count)
         user.click(GENERATE)
-        text = wait_for(f"the notice for count {count!r}", lambda: probe.box(NOTICE_TITLE))
+        text = probe.notice(f"the notice for count {count!r}")
         check(text == COUNT_NOTICE, f"notice {text!r}")
-        probe.dismiss(NOTICE_TITLE)
-        wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+        probe.dismiss_notice()
         check(len(session.list_names()) == 60, f"count {count!r} changed the list")
 
     before = probe.text(LIST)
@@ -543,13 +520,11 @@ def scenario_clear_and_copy(session, tables):
     user.click(CLEAR)
     wait_for("the cleared list", lambda: probe.text(LIST) == HEADER)
     user.click(COPY)
-    text = wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE))
+    text = probe.notice("the copy notice")
     check(text == COPY_NOTICE, f"notice {text!r}")
     copied = probe.clipboard()
     check(copied == HEADER, f"the clipboard holds {copied!r}")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
-    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+    probe.dismiss_notice()
     user.close_window(LIST)
     session.expect_ended("alt+F4")
 
@@ -585,10 +560,9 @@ def scenario_options_persist(session, tables):
     user.replace_text(SURNAME, "曾")
     user.replace_text(COUNT, "30000")
     user.click(GENERATE)
-    text = wait_for("the notice that the names ran out", lambda: probe.box(NOTICE_TITLE), timeout=30)
+    text = probe.notice("the notice that the names ran out", timeout=30)
     check(text == "不重复的新姓名只剩 22801 个，已经全部生成啦。", f"notice {text!r}")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    probe.dismiss_notice()
     lines = session.list_names()
     check(len(lines) == 22801, f"{len(lines)} names")
     expect_reading_lines(lines, "曾", "zēng")
@@ -627,9 +601,7 @@ def expect_book_lines(lines, book):
 
 def choose_source(user, key):
     """Alt+Space, B for 名字出处, then the item's number."""
-    user.choose_from_window_menu(LIST, "b")
-    time.sleep(0.3)
-    user.key(key)
+    user.choose_from_window_menu(LIST, "b", submenu_key=key)
 
 
 def scenario_source_persist(session, tables):
@@ -779,10 +751,8 @@ def scenario_keyboard(session, tables):
     user.key("Tab")
     expect_focus(COPY, "Tab")
     user.key("Return")
-    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "Enter on 复制文本")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
-    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+    check(probe.notice("the copy notice") == COPY_NOTICE, "Enter on 复制文本")
+    probe.dismiss_notice()
 
     # Tab or shift+Tab into the list selects nothing: a key typed there adds to the list where the
     # caret was (the end, after the last batch), it does not replace the list.
@@ -804,11 +774,14 @@ def scenario_keyboard(session, tables):
     # Enter in the list starts a new line there.
     user.key("ctrl+End", "Return")
     wait_for("a new line in the list", lambda: probe.text(LIST) == before + "\r\n", timeout=5)
-    # Esc is no command: the window is no dialog box to cancel.
+    # Esc is no command: the window is no dialog box to cancel. Keys are handled in order: once the
+    # x typed after it shows, Esc has had its turn.
     user.key("Escape")
-    time.sleep(0.5)
+    xdotool("type", "--delay", "30", "x")
+    wait_for("the x typed after Esc", lambda: probe.text(LIST) == before + "\r\nx", timeout=5)
     check(probe.alive(session.window["hwnd"]) and session.program.poll() is None, "Esc in the list closed the program")
-    check(probe.text(LIST) == before + "\r\n", "Esc changed the list")
+    user.key("BackSpace")
+    wait_for("the list as it was after Esc", lambda: probe.text(LIST) == before + "\r\n", timeout=5)
     user.key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
     expect_focus(COUNT, "shift+Tab five times")
     user.key("alt+F4")
@@ -848,10 +821,19 @@ def expected_csv(list_text):
     return b"\xef\xbb\xbf" + "".join(r + "\r\n" for r in out).encode("utf-8")
 
 
-def paste(text):
-    run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    time.sleep(0.7)
+def paste(probe, text):
+    """Puts text on the X clipboard and, once the Windows side has it there too, presses ctrl+v."""
+    # Wine may miss a change of the X clipboard that comes right after a read of its own: then the
+    # text is copied again, as a person would.
+    for attempt in range(5):
+        run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        try:
+            wait_for(f"{text!r} on the clipboard", lambda: probe.clipboard_unicode() == text, timeout=4, interval=0.1)
+            break
+        except Failure:
+            if attempt == 4:
+                raise
     xdotool("key", "ctrl+v")
 
 
@@ -864,7 +846,7 @@ def fill_save_dialog(session, path, file_type):
           (dialog["focus_id"] in FILE_NAME_BOXES or dialog["focus_parent_id"] in FILE_NAME_BOXES),
           f"the focus is not in the file-name box: {dialog}")
     user.key("ctrl+a")
-    paste(windows_path(path))
+    paste(probe, windows_path(path))
     user.key("Tab")
     wait_for("the file-type box focused", lambda: (probe.dialog() or {}).get("focus_id") == FILE_TYPE_BOX)
     user.key("Home", *["Down"] * (file_type - 1), "Return")
@@ -964,9 +946,9 @@ def scenario_save(session, tables):
             check(probe.focus() == CLEAR, f"the focus came back to 清除列表, not to {probe.focus()}")
             user.key("ctrl+s")
             fill_save_dialog(session, target, UTF8)
-            text = wait_for("the notice of the failed save", lambda: probe.box(NOTICE_TITLE), timeout=10)
+            text = probe.notice("the notice of the failed save", timeout=10)
             check(windows_path(target) in text, f"the notice does not name the file: {text!r}")
-            probe.dismiss(NOTICE_TITLE)
+            probe.dismiss_notice()
             check(os.listdir(locked) == [], "the read-only folder holds a file")
         check(probe.text(LIST) == shown, "a save changed the list")
         user.close_window(LIST)
@@ -1005,20 +987,17 @@ def scenario_code_page(session, tables):
 
     shown = probe.text(LIST)
     user.click(COPY)
-    check(wait_for("the copy notice", lambda: probe.box(NOTICE_TITLE)) == COPY_NOTICE, "the copy notice")
+    check(probe.notice("the copy notice") == COPY_NOTICE, "the copy notice")
     check(probe.clipboard_unicode() == shown, "CF_UNICODETEXT is the list as shown")
     check(probe.clipboard() == shown, "CF_TEXT is the list in GBK")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
-    time.sleep(0.6)  # no X clipboard change right after a read through Wine
+    probe.dismiss_notice()
 
     # A surname the tool cannot use: named in the notice, nothing made, the list as it was.
     user.replace_text(SURNAME, UNUSABLE_SURNAME)
     user.click(GENERATE)
-    notice = wait_for("the notice about the surname", lambda: probe.box(NOTICE_TITLE))
+    notice = probe.notice("the notice about the surname")
     check(notice == f"姓氏里的“{UNUSABLE_SURNAME}”（U+20000）不在本工具的字库里，请换一个字吧。", f"notice {notice!r}")
-    probe.dismiss(NOTICE_TITLE)
-    wait_for("the notice to close", lambda: probe.box(NOTICE_TITLE) is None)
+    probe.dismiss_notice()
     check(probe.text(LIST) == shown, "the list changed")
     user.click(EXIT)
     session.expect_ended("the exit button")
@@ -1054,7 +1033,7 @@ def scenario_choices(session, tables):
         click(hwnd, ident)
         xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
         if text:
-            paste(text)
+            paste(probe, text)
         wait_for(f"the box to read {text!r}", lambda: fields(hwnd)[ident]["text"] == text, timeout=5)
 
     def stored():
@@ -1139,13 +1118,16 @@ def main():
     parser.add_argument("--tables", required=True, help="the source file of the name tables")
     parser.add_argument("--code-page", type=int, default=936,
                         help="the ANSI code page the locale of TOVIRA_LC_ALL gives (code-page scenario)")
-    parser.add_argument("--hang-after", type=int, default=150, help="seconds before a stuck run gives up")
+    parser.add_argument("--hang-after", type=int, default=240, help="seconds before a stuck run gives up")
     options = parser.parse_args()
 
-    for tool in ("Xvfb", "xdotool", "xclip", "xdpyinfo"):
+    for tool in ("xdotool", "xclip"):
         if subprocess.run(["which", tool], stdout=subprocess.DEVNULL).returncode != 0:
             print(f"SKIP: {tool} is not installed (scripts/setup installs it)")
             return 0
+    if not os.environ.get("DISPLAY"):
+        print("FAIL: no DISPLAY (CTest runs each scenario under scripts/with-display)")
+        return 1
     tables = load_tables(options.tables)
     # A hang shows where it hangs and still cleans up, before CTest's own time limit.
     def give_up(*_):

@@ -12,6 +12,8 @@
 //   box TITLE            -> "box HWND TEXT" for the message box titled TITLE, or "none"
 //   dismiss TITLE        -> as box, after which the box is answered with OK
 //   alive HWND           -> "alive 1" or "alive 0"
+//   menus                -> "menus N": how many popup menus (class #32768) the main window's process
+//                           shows, the window menu and each submenu open from it counted
 //   menu COMMAND         -> "menu STATE": GetMenuState (decimal; MF_CHECKED is 8) of the item
 //                           COMMAND in the main window's system menu, or "none"
 //   codepage             -> "codepage N": the system's ANSI code page (GetACP), the program's as well
@@ -29,10 +31,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "support/clipboard_contents.h"
+#include "support/system_paths.h"
 #include "support/window_texts.h"
 
 namespace {
@@ -92,6 +97,19 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+// Numbers separated by blanks, as the answers give them.
+std::string Numbers(std::initializer_list<long> values)
+{
+    std::string out;
+    for (long value : values) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(value);
+    }
+    return out;
+}
+
+std::string Handle(HWND window) { return std::to_string(static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window))); }
+
 HWND MainWindow() { return FindWindowA("MyWindow", nullptr); }
 
 void Reply(const std::string& line)
@@ -108,12 +126,11 @@ BOOL CALLBACK ReportControl(HWND child, LPARAM main)
     GetWindowRect(child, &r);
     std::string kind = ClassNameOf(child);
     LRESULT check = lstrcmpiA(kind.c_str(), "Button") == 0 ? Ask(child, BM_GETCHECK) : -1;
-    char line[512];
-    wsprintfA(line, "control %d %s %s %ld %ld %ld %ld %lu %lu %ld", GetDlgCtrlID(child), Hex(WideOfGbk(kind)).c_str(),
-              Hex(WindowText(child)).c_str(), r.left, r.top, r.right, r.bottom,
-              static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE)),
-              static_cast<unsigned long>(GetWindowLongA(child, GWL_EXSTYLE)), static_cast<long>(check));
-    Reply(line);
+    Reply("control " + std::to_string(GetDlgCtrlID(child)) + " " + Hex(WideOfGbk(kind)) + " " +
+          Hex(WindowText(child)) + " " + Numbers({r.left, r.top, r.right, r.bottom}) + " " +
+          std::to_string(static_cast<unsigned long>(GetWindowLongA(child, GWL_STYLE))) + " " +
+          std::to_string(static_cast<unsigned long>(GetWindowLongA(child, GWL_EXSTYLE))) + " " +
+          std::to_string(static_cast<long>(check)));
     return TRUE;
 }
 
@@ -149,14 +166,16 @@ std::string ClipboardOwner()
 // The box's message, or nothing while the box cannot answer yet.
 std::optional<std::string> DescribeBox(HWND box)
 {
-    wchar_t text[4096] = {};
+    HWND message = GetDlgItem(box, 0xFFFF);
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(message, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return std::nullopt;
+    std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(GetDlgItem(box, 0xFFFF), WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text),
+    if (!SendMessageTimeoutW(message, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                              SMTO_ABORTIFHUNG, 2000, &copied))
         return std::nullopt;
-    char head[32];
-    wsprintfA(head, "box %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(box)));
-    return head + Hex(std::wstring(text));
+    text.resize(copied);
+    return "box " + Handle(box) + " " + Hex(text);
 }
 
 // A thread of the program's process runs this routine of menu_state.dll (loaded there once, by
@@ -185,18 +204,17 @@ private:
                                    PROCESS_VM_WRITE | PROCESS_VM_READ | SYNCHRONIZE,
                                FALSE, processId);
         if (!process_) return;
-        char path[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, path, sizeof path);
-        std::string dll = path;
-        dll = dll.substr(0, dll.find_last_of("\\/") + 1) + "menu_state.dll";
-        HMODULE local = LoadLibraryA(dll.c_str());
+        std::wstring dll = ModulePath(nullptr);
+        dll = dll.substr(0, dll.find_last_of(L"\\/") + 1) + L"menu_state.dll";
+        HMODULE local = LoadLibraryW(dll.c_str());
         FARPROC routine = local ? GetProcAddress(local, "ReadSystemMenuState@4") : nullptr;
         if (!routine && local) routine = GetProcAddress(local, "ReadSystemMenuState");
         if (!routine) return;
-        void* remotePath = VirtualAllocEx(process_, nullptr, dll.size() + 1, MEM_COMMIT, PAGE_READWRITE);
-        if (!remotePath || !WriteProcessMemory(process_, remotePath, dll.c_str(), dll.size() + 1, nullptr)) return;
+        const size_t pathBytes = (dll.size() + 1) * sizeof(wchar_t);
+        void* remotePath = VirtualAllocEx(process_, nullptr, pathBytes, MEM_COMMIT, PAGE_READWRITE);
+        if (!remotePath || !WriteProcessMemory(process_, remotePath, dll.c_str(), pathBytes, nullptr)) return;
         // kernel32 lies at the same address in every process.
-        auto loadLibrary = reinterpret_cast<UINT_PTR>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA"));
+        auto loadLibrary = reinterpret_cast<UINT_PTR>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryW"));
         DWORD remoteBase = RunRemote(loadLibrary, remotePath);
         VirtualFreeEx(process_, remotePath, 0, MEM_RELEASE);
         if (!remoteBase) return;
@@ -221,6 +239,28 @@ private:
 
 MenuReader menuReader;
 
+struct MenuCount {
+    DWORD process;
+    int shown;
+};
+
+BOOL CALLBACK CountShownMenu(HWND window, LPARAM lParam)
+{
+    auto* count = reinterpret_cast<MenuCount*>(lParam);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == count->process && IsWindowVisible(window) && ClassNameOf(window) == "#32768") ++count->shown;
+    return TRUE;
+}
+
+std::string ShownMenus()
+{
+    MenuCount count{0, 0};
+    if (HWND window = MainWindow()) GetWindowThreadProcessId(window, &count.process);
+    if (count.process) EnumWindows(&CountShownMenu, reinterpret_cast<LPARAM>(&count));
+    return "menus " + std::to_string(count.shown);
+}
+
 struct OwnedSearch {
     HWND owner;
     HWND found;
@@ -229,10 +269,7 @@ struct OwnedSearch {
 BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM lParam)
 {
     auto* search = reinterpret_cast<OwnedSearch*>(lParam);
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) &&
-        std::string(className) == "#32770") {
+    if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window) && ClassNameOf(window) == "#32770") {
         search->found = window;
         return FALSE;
     }
@@ -247,11 +284,8 @@ std::string DescribeDialog(HWND owner)
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     HWND focus = GetGUIThreadInfo(GetWindowThreadProcessId(search.found, nullptr), &info) ? info.hwndFocus : nullptr;
-    wchar_t className[64] = {};
-    if (focus) GetClassNameW(focus, className, 64);
-    char line[64];
-    wsprintfA(line, "dialog %lu ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(search.found)));
-    return line + Hex(WindowText(search.found)) + " " + Hex(std::wstring(className)) + " " +
+    const std::wstring focusClass = focus ? WideOfGbk(ClassNameOf(focus)) : std::wstring();
+    return "dialog " + Handle(search.found) + " " + Hex(WindowText(search.found)) + " " + Hex(focusClass) + " " +
            std::to_string(focus ? GetDlgCtrlID(focus) : 0) + " " +
            std::to_string(focus && GetParent(focus) ? GetDlgCtrlID(GetParent(focus)) : 0);
 }
@@ -265,11 +299,9 @@ void Answer(const std::string& command, const std::string& argument)
         GetWindowRect(window, &r);
         POINT client{};
         ClientToScreen(window, &client);
-        char line[160];
-        wsprintfA(line, "window %lu %ld %ld %ld %ld %d %ld %ld ",
-                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(window)), r.left, r.top, r.right, r.bottom,
-                  IsWindowVisible(window) ? 1 : 0, client.x, client.y);
-        return Reply(line + Hex(WindowText(window)));
+        return Reply("window " + Handle(window) + " " +
+                     Numbers({r.left, r.top, r.right, r.bottom, IsWindowVisible(window) ? 1 : 0, client.x, client.y}) +
+                     " " + Hex(WindowText(window)));
     }
     if (command == "controls") {
         if (HWND window = MainWindow()) EnumChildWindows(window, &ReportControl, reinterpret_cast<LPARAM>(window));
@@ -309,9 +341,7 @@ void Answer(const std::string& command, const std::string& argument)
         info.cbSize = sizeof info;
         if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) || !info.hwndFocus)
             return Reply("none");
-        char line[32];
-        wsprintfA(line, "focus %d", info.hwndFocus == window ? 0 : GetDlgCtrlID(info.hwndFocus));
-        return Reply(line);
+        return Reply("focus " + std::to_string(info.hwndFocus == window ? 0 : GetDlgCtrlID(info.hwndFocus)));
     }
     if (command == "view") {
         HWND window = MainWindow();
@@ -324,9 +354,8 @@ void Answer(const std::string& command, const std::string& argument)
         const int height = top(first + 1) - top(first);
         RECT client{};
         GetClientRect(box, &client);
-        char line[64];
-        wsprintfA(line, "view %d %d", first, height > 0 ? first + (client.bottom - top(first)) / height - 1 : first);
-        return Reply(line);
+        const int last = height > 0 ? first + (client.bottom - top(first)) / height - 1 : first;
+        return Reply("view " + std::to_string(first) + " " + std::to_string(last));
     }
     if (command == "alive") {
         HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argument.c_str(), nullptr, 10)));
@@ -354,6 +383,7 @@ void Answer(const std::string& command, const std::string& argument)
         data.resize(size);
         return Reply("registry " + std::to_string(type) + " " + Hex(data));
     }
+    if (command == "menus") return Reply(ShownMenus());
     if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");
 }
@@ -362,10 +392,9 @@ void Answer(const std::string& command, const std::string& argument)
 
 int main()
 {
-    char line[4096];
-    while (std::fgets(line, sizeof line, stdin)) {
-        std::string text = line;
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    std::string text;
+    while (std::getline(std::cin, text)) {
+        while (!text.empty() && text.back() == '\r') text.pop_back();
         if (text == "quit") break;
         size_t space = text.find(' ');
         Answer(text.substr(0, space), space == std::string::npos ? "" : text.substr(space + 1));

@@ -1,4 +1,5 @@
 // Starting and stopping a holder process.
+#include "support/system_paths.h"
 #include "support/holder_process.h"
 
 namespace {
@@ -6,10 +7,7 @@ namespace {
 // The holders are built with the runtime tests; every test program sits one folder below tests/.
 std::wstring HolderProgram(const std::wstring& name)
 {
-    wchar_t path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring program(path, length);
-    return program.substr(0, program.find_last_of(L"\\/") + 1) + L"..\\runtime\\" + name;
+    return ProgramFolder() + L"..\\runtime\\" + name;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // ProgramCopy: copying the program, starting it, finding its window, closing it.
+#include "support/system_paths.h"
 #include "support/program_copy.h"
 
 namespace {
@@ -36,9 +37,7 @@ std::wstring Widened(const std::string& utf8)
 
 ProgramCopy::ProgramCopy(const std::wstring& folder, const std::wstring& name, const std::vector<std::wstring>& besides)
 {
-    wchar_t temporary[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temporary);
-    folder_ = std::wstring(temporary) + folder + L"\\";
+    folder_ = TempFolder() + folder + L"\\";
     CreateDirectoryW(folder_.c_str(), nullptr);
     path_ = folder_ + name;
     if (CopyFileW(Widened(TOVIRA_EXE).c_str(), path_.c_str(), FALSE)) files_.push_back(path_);

@@ -1,4 +1,5 @@
 // ScratchFolder and the file helpers.
+#include "support/system_paths.h"
 #include "support/scratch_folder.h"
 
 #include <windows.h>
@@ -6,11 +7,10 @@
 ScratchFolder::ScratchFolder()
 {
     static int made = 0;
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
+    const std::wstring temp = TempFolder();
     // Process ids come again: a run that was stopped may have left a folder of the same name.
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-        std::wstring path = std::wstring(temp) + L"tovira-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+        std::wstring path = temp + L"tovira-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                             std::to_wstring(++made);
         if (CreateDirectoryW(path.c_str(), nullptr)) path_ = path;
         else if (GetLastError() != ERROR_ALREADY_EXISTS) return;

@@ -17,6 +17,14 @@ std::wstring WideTextOf(HWND window)
 
 std::string WindowTextOf(HWND window) { return GbkOfWide(WideTextOf(window)); }
 
+std::wstring MenuItemText(HMENU menu, UINT item, UINT flags)
+{
+    // Without a buffer GetMenuStringW gives the length, the terminating zero not counted.
+    std::wstring text(GetMenuStringW(menu, item, nullptr, 0, flags) + 1, L'\0');
+    text.resize(GetMenuStringW(menu, item, text.data(), static_cast<int>(text.size()), flags));
+    return text;
+}
+
 std::string GbkOfWide(const std::wstring& wide)
 {
     if (wide.empty()) return {};

@@ -32,10 +32,11 @@ HMODULE LoadSystemLibrary(const char* name)
 {
     const std::wstring file = WideFromGbk(name);
     if (SearchFlagsSupported()) return LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    wchar_t folder[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
+    // Asked first for its length: the system folder's path has no fixed bound.
+    std::wstring folder(GetSystemDirectoryW(nullptr, 0), L'\0');
+    const UINT length = folder.empty() ? 0 : GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+    if (length == 0 || length >= folder.size()) return nullptr;
     // With a full path the DLLs it needs are looked for in its own folder first.
-    const std::wstring path = std::wstring(folder, length) + L"\\" + file;
+    const std::wstring path = folder.substr(0, length) + L"\\" + file;
     return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }

@@ -14,6 +14,7 @@
 #include "app/choices/name_choices_item.h"
 #include "app/settings/name_choices_store.h"
 #include "app/menu/name_options.h"
+#include "support/window_texts.h"
 #include "support/built_form.h"
 #include "gui/window/message_loop.h"
 #include "namegen/names/name_tables.h"
@@ -42,9 +43,7 @@ bool HasValue(const char* name)
 
 std::wstring WindowWide(HWND window)
 {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
+    return WideTextOf(window);
 }
 
 LOGFONTW FontOf(HWND window)
@@ -96,12 +95,7 @@ void SetWideText(HWND dialog, int id, const wchar_t* text) { SetWindowTextW(GetD
 
 std::string FieldText(HWND dialog, int id)
 {
-    wchar_t text[512] = {};
-    GetWindowTextW(GetDlgItem(dialog, id), text, 512);
-    const int length = WideCharToMultiByte(936, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string gbk(length > 0 ? length - 1 : 0, '\0');
-    WideCharToMultiByte(936, 0, text, -1, gbk.data(), length, nullptr, nullptr);
-    return gbk;
+    return WindowTextOf(GetDlgItem(dialog, id));
 }
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
@@ -145,9 +139,7 @@ TEST_F(NameChoicesDialog, TheItemFollowsTheOptionsAndOpensAModalDialogWithThePro
     EXPECT_EQ(GetMenuItemID(menu, count - 4), UniqueNamesCommand);
     EXPECT_NE(GetSubMenu(menu, count - 3), nullptr);
     EXPECT_EQ(GetMenuItemID(menu, count - 2), NameChoicesCommand);
-    wchar_t item[64] = {};
-    GetMenuStringW(menu, NameChoicesCommand, item, 64, MF_BYCOMMAND);
-    EXPECT_EQ(std::wstring(item), L"\u8D77\u540D\u8BBE\u7F6E(&O)\u2026");  // 起名设置(&O)…
+    EXPECT_EQ(MenuItemText(menu, NameChoicesCommand, MF_BYCOMMAND), L"\u8D77\u540D\u8BBE\u7F6E(&O)\u2026");  // 起名设置(&O)…
 
     const LOGFONTW programFont = FontOf(Of(SurnameBox));
     RunDialog({[&](HWND dialog) {

@@ -13,6 +13,7 @@
 
 #include "app/form/form_objects.h"
 #include "app/form/page_address.h"
+#include "support/notice_check.h"
 #include "support/built_form.h"
 #include "gui/core/control_registry.h"
 #include "gui/window/dialog_keys.h"
@@ -309,9 +310,7 @@ TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
         std::vector<std::string> names = LinesAfterHeader(TextOf(Of(NameListBox)));
         if (c.names < 0) {
             ASSERT_EQ(capture.boxes().size(), 1u);
-            EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"起名数量不对啦，请检查。"));
-            EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-            EXPECT_EQ(capture.boxes()[0].style, 64u);
+            EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION, Gbk(u8"起名数量不对啦，请检查。")));
             EXPECT_TRUE(names.empty());
         } else {
             EXPECT_TRUE(capture.boxes().empty());
@@ -333,9 +332,8 @@ TEST_F(MainFormTest, ACountThatCannotFitKeepsTheListAndSaysSo)
         Click(GenerateButton);
         EXPECT_LT(GetTickCount() - started, 500u) << "nothing is drawn";
         ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_EQ(capture.boxes()[0].text.rfind(Gbk(u8"姓名列表会太长啦，这次最多还能起 "), 0), 0u);
-        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-        EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+        EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONWARNING,
+                             testing::StartsWith(Gbk(u8"姓名列表会太长啦，这次最多还能起 "))));
         EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
     }
 }
@@ -349,9 +347,7 @@ TEST_F(MainFormTest, ARefusedBatchKeepsTheListAndSaysSo)
     FatalCapture capture;
     Click(GenerateButton);
     ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表放不下这批姓名啦，列表保持原样。"));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-    EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONWARNING, Gbk(u8"姓名列表放不下这批姓名啦，列表保持原样。")));
     EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
 }
 
@@ -368,9 +364,8 @@ TEST_F(MainFormTest, ABatchWhoseMemoryCannotBeHadKeepsTheListAndSaysSo)
         FatalCapture capture;
         Click(GenerateButton);
         ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"内存不够放下这批姓名啦，请少起一些，列表保持原样。"));
-        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-        EXPECT_EQ(capture.boxes()[0].style, static_cast<UINT>(MB_ICONWARNING));
+        EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONWARNING,
+                             Gbk(u8"内存不够放下这批姓名啦，请少起一些，列表保持原样。")));
     }
     EXPECT_TRUE(TextOf(Of(NameListBox)) == before);
 }
@@ -537,8 +532,7 @@ TEST_F(MainFormTest, ClearThenCopyPutsExactlyTheHeaderOnTheClipboard)
     Click(CopyButton);
     EXPECT_EQ(ClipboardText(), header);
     ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+    EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION, Gbk(u8"姓名列表已经复制到剪辑板。")));
 }
 
 TEST_F(MainFormTest, CopyTakesTheWholeListAsItStands)

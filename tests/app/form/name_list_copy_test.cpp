@@ -9,6 +9,7 @@
 
 #include "namegen/batch/name_list_commands.h"
 #include "runtime/text/gbk_wide.h"
+#include "support/notice_check.h"
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
 #include "support/fatal_capture.h"
@@ -37,18 +38,14 @@ TEST(CopyNameList, PutsTheListOnTheClipboardAndSaysSo)
         EXPECT_EQ(ClipboardLocale(), 0x0804u);
         EXPECT_EQ(ClipboardOwnerProcess(), GetCurrentProcessId());
         ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"姓名列表已经复制到剪辑板。"));
-        EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-        EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONINFORMATION));
+        EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION, Gbk(u8"姓名列表已经复制到剪辑板。")));
     }
 }
 
 void ExpectOneWarning(const FatalCapture& capture, const char8_t* text)
 {
     ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(text));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
-    EXPECT_EQ(capture.boxes()[0].style, unsigned(MB_ICONWARNING));
+    EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONWARNING, Gbk(text)));
 }
 
 TEST(CopyNameList, SaysTheCopyFailedWhileAnotherProgramHoldsTheClipboard)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/system_paths.h"
 #include "support/window_texts.h"
 
 namespace {
@@ -43,9 +44,7 @@ TEST(PageAddress, IsThePercentEncodedPathOfTheModuleAndThePageName)
 
 TEST(PageAddress, OfTheProgramNamesTheRunningFile)
 {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    EXPECT_TRUE(ProgramPageAddress() == PageAddressIn(path));
+    EXPECT_TRUE(ProgramPageAddress() == PageAddressIn(ModulePath(nullptr)));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "gui/core/subclassing.h"
 #include "gui/window/window.h"
 #include "gui/core/window_handle.h"
+#include "support/system_paths.h"
 #include "support/window_texts.h"
 
 namespace {
@@ -78,10 +79,9 @@ TEST_F(WebBrowserBoxTest, TheFirstCreateLoadsTheLibraryAndFindsItsInitialiser)
     EXPECT_EQ(box->atlInitAddress,
               static_cast<int32_t>(reinterpret_cast<intptr_t>(GetProcAddress(GetModuleHandleA("atl.dll"), "AtlAxWinInit"))));
     EXPECT_EQ(box->defaultStyle, browserStyle);
-    char system[MAX_PATH] = {}, loaded[MAX_PATH] = {};
-    GetSystemDirectoryA(system, MAX_PATH);
-    GetModuleFileNameA(AsInstance(box->atlModule), loaded, MAX_PATH);
-    EXPECT_EQ(lstrcmpiA(loaded, (std::string(system) + "\\atl.dll").c_str()), 0) << loaded << ": not the system's";
+    const std::wstring loaded = ModulePath(AsInstance(box->atlModule));
+    EXPECT_EQ(lstrcmpiW(loaded.c_str(), (SystemFolder() + L"\\atl.dll").c_str()), 0)
+        << GbkOfWide(loaded) << ": not the system's";
     WNDCLASSEXA host{};
     host.cbSize = sizeof host;
     EXPECT_TRUE(GetClassInfoExA(nullptr, "AtlAxWin", &host) || GetClassInfoExA(GetModuleHandleA("atl.dll"), "AtlAxWin", &host))

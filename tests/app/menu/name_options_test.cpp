@@ -12,6 +12,7 @@
 
 #include "app/form/form_objects.h"
 #include "app/form/main_form.h"
+#include "support/notice_check.h"
 #include "support/built_form.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
@@ -44,9 +45,7 @@ protected:
 
 std::string ItemText(HMENU menu, UINT command)
 {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, command, text, 64, MF_BYCOMMAND);
-    return GbkOfWide(text);
+    return GbkOfWide(MenuItemText(menu, command, MF_BYCOMMAND));
 }
 
 TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
@@ -195,8 +194,7 @@ TEST_F(NameOptionsForm, WithUniqueNamesOnTheListRunsOutWithANotice)
     for (const std::string& line : lines) names.insert(line.substr(0, line.find('\t')));
     EXPECT_EQ(names.size(), 22801u);
     ASSERT_EQ(capture.boxes().size(), 1u);
-    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"不重复的新姓名只剩 22799 个，已经全部生成啦。"));
-    EXPECT_EQ(capture.boxes()[0].caption, Gbk(u8"提示"));
+    EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION, Gbk(u8"不重复的新姓名只剩 22799 个，已经全部生成啦。")));
 
     Click(GenerateButton);
     EXPECT_EQ(LinesAfterHeader(TextOf(Of(NameListBox))).size(), 22801u);

@@ -11,6 +11,7 @@
 
 #include "app/form/form_objects.h"
 #include "app/menu/name_options.h"
+#include "support/window_texts.h"
 #include "support/built_form.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
@@ -60,9 +61,7 @@ protected:
 
 std::wstring TextAt(HMENU menu, UINT item, UINT flags)
 {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, item, text, 64, flags);
-    return text;
+    return MenuItemText(menu, item, flags);
 }
 
 // Below the two options: 名字出处(&B), five items, 常用字 marked, nothing stored at start.

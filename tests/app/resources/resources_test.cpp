@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/system_paths.h"
 #include "support/gbk.h"
 #include "support/window_texts.h"
 
@@ -328,12 +329,11 @@ TEST(ProgramManifest, GivesTheControlsOfCommonControls6)
         HMODULE module = nullptr;
         ASSERT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                                        reinterpret_cast<LPCWSTR>(GetClassLongPtrW(control, GCLP_WNDPROC)), &module));
-        char path[MAX_PATH] = {};
-        GetModuleFileNameA(module, path, MAX_PATH);
-        CharLowerA(path);
+        std::wstring path = ModulePath(module);
+        CharLowerW(path.data());
         // The side-by-side assembly of version 6 (Wine's copy answers DllGetVersion with 5.80,
         // so its folder tells, as on Windows: winsxs\x86_microsoft.windows.common-controls_…_6.0.…).
-        const std::string file = path;
+        const std::string file = GbkOfWide(path);
         EXPECT_NE(file.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
             << file;
         EXPECT_EQ(file.substr(file.find_last_of('\\') + 1), "comctl32.dll");

@@ -16,10 +16,13 @@
 #include "app/save/list_file_formats.h"
 #include "gui/menus/control_shortcuts.h"
 #include "runtime/system/system_seam.h"
+#include "runtime/text/gbk_wide.h"
 #include "support/address_space_hog.h"
 #include "support/gbk.h"
 #include "support/holder_process.h"
+#include "support/notice_check.h"
 #include "support/scratch_folder.h"
+#include "support/window_texts.h"
 
 namespace {
 
@@ -64,25 +67,21 @@ BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
     return TRUE;
 }
 
-struct Box {
-    HWND owner;
-    std::wstring text;
-    std::wstring caption;
-    UINT style;
-};
-std::vector<Box> boxes;
+std::vector<RecordedBox> boxes;
 
-int WINAPI RecordBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style)
+int WINAPI RecordBox(HWND, LPCWSTR text, LPCWSTR caption, UINT style)
 {
-    boxes.push_back({owner, text, caption, style});
+    boxes.push_back({GbkFromWideWithQuestionMarks(text), GbkFromWideWithQuestionMarks(caption), style, text, caption});
     return IDOK;
 }
 
 std::wstring SystemWords(DWORD error)
 {
-    wchar_t text[512] = {};
-    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512, nullptr);
-    std::wstring words = text;
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring words = text ? text : L"";
+    LocalFree(text);
     while (!words.empty() && (words.back() == L'\r' || words.back() == L'\n' || words.back() == L' ')) words.pop_back();
     return words;
 }
@@ -116,9 +115,7 @@ protected:
     }
     std::wstring ListNow() const
     {
-        wchar_t text[1024] = {};
-        GetWindowTextW(Of(NameListBox), text, 1024);
-        return text;
+        return WideTextOf(Of(NameListBox));
     }
     void Choose(const std::wstring& path, SavedFormat type)
     {
@@ -223,9 +220,8 @@ TEST_F(SaveListTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole)
             SaveNameList();
         }
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, L"提示");
-        EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-        const std::wstring& text = boxes[0].text;
+        EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING, testing::_));
+        const std::wstring& text = boxes[0].wideText;
         EXPECT_NE(text.find(L"“" + c.path + L"”"), std::wstring::npos);
         const std::wstring reason = text.substr(text.find(L"\r\n") + 2);
         EXPECT_TRUE(reason == SystemWords(ERROR_PATH_NOT_FOUND) || reason == SystemWords(ERROR_SHARING_VIOLATION) ||
@@ -250,8 +246,7 @@ TEST_F(SaveListTest, ASaveWithoutTheMemoryItNeedsSaysSoAndWritesNothing)
         SaveNameList();
     }
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, L"提示");
-    EXPECT_NE(boxes[0].text.find(SystemWords(ERROR_NOT_ENOUGH_MEMORY)), std::wstring::npos);
+    EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING, testing::HasSubstr(SystemWords(ERROR_NOT_ENOUGH_MEMORY))));
     EXPECT_TRUE(folder_.Names().empty());
     EXPECT_EQ(GetWindowTextLengthW(Of(NameListBox)), static_cast<int>(longList.size()));
 }
@@ -263,9 +258,7 @@ TEST_F(SaveListTest, AListWithACharacterOutsideGbkIsNotSavedAsGbkAndTheNoticeSay
     Choose(folder_.In(L"名单.txt"), SavedFormat::Gbk);
     SaveNameList();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, L"提示");
-    EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-    EXPECT_NE(boxes[0].text.find(L"“\u30FB”（U+30FB，第 2 行第 2 个字）"), std::wstring::npos);
+    EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING, testing::HasSubstr(L"“\u30FB”（U+30FB，第 2 行第 2 个字）")));
     EXPECT_TRUE(folder_.Names().empty());
     // The same list as UTF-8 is saved whole.
     boxes.clear();
@@ -297,9 +290,7 @@ TEST_F(SaveListTest, TheWindowMenuItemAndCtrlSRunTheCommand)
     HMENU menu = GetSystemMenu(Main(), FALSE);
     const int count = GetMenuItemCount(menu);
     EXPECT_EQ(GetMenuItemID(menu, count - 1), SaveListCommand);
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, SaveListCommand, text, 64, MF_BYCOMMAND);
-    EXPECT_STREQ(text, L"保存名单(&A)…\tCtrl+S");
+    EXPECT_TRUE(MenuItemText(menu, SaveListCommand, MF_BYCOMMAND) == L"保存名单(&A)…\tCtrl+S");
     SendMessageW(Main(), WM_SYSCOMMAND, SaveListCommand, 0);
     EXPECT_EQ(seen.calls, 1);
     BYTE keys[256] = {}, saved[256] = {};

@@ -34,9 +34,7 @@ protected:
 
 std::string ItemText(HMENU menu, int position)
 {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
-    return GbkOfWide(text);
+    return GbkOfWide(MenuItemText(menu, position, MF_BYPOSITION));
 }
 
 TEST_F(SystemMenuTest, ItemsFollowTheStandardOnesAfterOneSeparator)
@@ -69,9 +67,7 @@ TEST_F(SystemMenuTest, APlainItemHasItsTextNoCheckMarkAndItsHandler)
     HMENU menu = GetSystemMenu(handle_, FALSE);
     ASSERT_EQ(GetMenuItemCount(menu), standard + 3);
     EXPECT_EQ(GetMenuState(menu, standard, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, 0x1020, text, 64, MF_BYCOMMAND);
-    EXPECT_STREQ(text, L"保存名单(&A)…\tCtrl+S");
+    EXPECT_TRUE(MenuItemText(menu, 0x1020, MF_BYCOMMAND) == L"保存名单(&A)…\tCtrl+S");
     EXPECT_EQ(GetMenuState(menu, 0x1020, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED | MF_POPUP), 0u);
     EXPECT_EQ(SendMessageA(handle_, WM_SYSCOMMAND, 0x1020, 0), 0);
     EXPECT_EQ(firstRuns, 1);
@@ -128,12 +124,9 @@ TEST_F(SystemMenuTest, ARadioGroupIsASubmenuWithOneMark)
     ASSERT_EQ(GetMenuItemCount(menu), standard + 3);
     HMENU submenu = GetSubMenu(menu, standard + 2);
     ASSERT_NE(submenu, nullptr);
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, standard + 2, text, 64, MF_BYPOSITION);
-    EXPECT_STREQ(text, L"名字出处(&B)");
+    EXPECT_TRUE(MenuItemText(menu, standard + 2, MF_BYPOSITION) == L"名字出处(&B)");
     ASSERT_EQ(GetMenuItemCount(submenu), 3);
-    GetMenuStringW(submenu, 2, text, 64, MF_BYPOSITION);
-    EXPECT_STREQ(text, L"楚辞(&3)");
+    EXPECT_TRUE(MenuItemText(submenu, 2, MF_BYPOSITION) == L"楚辞(&3)");
     for (int at = 0; at < 3; ++at) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;

@@ -168,9 +168,7 @@ TEST_F(TextBoundaryTest, AMenuItemReadsAsItsUtf16)
 {
     HMENU menu = CreatePopupMenu();
     ASSERT_TRUE(AppendMenuItem(menu, MF_CHECKED, 0x1000, Gbk(u8"显示拼音(&P)").c_str()));
-    wchar_t text[32] = {};
-    GetMenuStringW(menu, 0x1000, text, 32, MF_BYCOMMAND);
-    EXPECT_TRUE(std::wstring(text) == L"\u663E\u793A\u62FC\u97F3(&P)");
+    EXPECT_TRUE(MenuItemText(menu, 0x1000, MF_BYCOMMAND) == L"\u663E\u793A\u62FC\u97F3(&P)");
     EXPECT_TRUE(GetMenuState(menu, 0x1000, MF_BYCOMMAND) & MF_CHECKED);
     DestroyMenu(menu);
 }

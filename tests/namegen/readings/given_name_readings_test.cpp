@@ -20,14 +20,11 @@ struct Pin {
     const char8_t* general;  // the character's most common reading, which names do not take
 };
 
+// A few known answers (scripts/check-reading-tables, a test of its own, checks every entry of the
+// reviewed table against Unihan).
 const Pin pins[] = {
-    {u8"兴", u8"xīng", u8"xìng"}, {u8"子", u8"zǐ", u8"zi"},     {u8"长", u8"cháng", u8"zhǎng"},
-    {u8"朝", u8"zhāo", u8"cháo"}, {u8"似", u8"sì", u8"shì"},    {u8"地", u8"dì", u8"de"},
-    {u8"薄", u8"bó", u8"báo"},    {u8"都", u8"dū", u8"dōu"},    {u8"少", u8"shào", u8"shǎo"},
-    {u8"尽", u8"jìn", u8"jǐn"},   {u8"还", u8"huán", u8"hái"},  {u8"裳", u8"cháng", u8"shang"},
-    {u8"著", u8"zhù", u8"zhe"},   {u8"卜", u8"bǔ", u8"bo"},     {u8"罗", u8"luó", u8"luō"},
-    {u8"泊", u8"bó", u8"pō"},     {u8"迹", u8"jì", u8"jī"},     {u8"悄", u8"qiǎo", u8"qiāo"},
-    {u8"翘", u8"qiáo", u8"qiào"},
+    {u8"兴", u8"xīng", u8"xìng"}, {u8"子", u8"zǐ", u8"zi"},   {u8"长", u8"cháng", u8"zhǎng"},
+    {u8"朝", u8"zhāo", u8"cháo"}, {u8"还", u8"huán", u8"hái"}, {u8"翘", u8"qiáo", u8"qiào"},
 };
 
 std::string Reading(void (*append)(std::string&, const char*, uint32_t), const std::string& text)
@@ -39,7 +36,7 @@ std::string Reading(void (*append)(std::string&, const char*, uint32_t), const s
 
 TEST(GivenNameReadings, EachReviewedCharacterTakesItsReadingInANameOnly)
 {
-    ASSERT_EQ(GivenNameReadingCount, static_cast<int32_t>(std::size(pins)));
+    EXPECT_GE(GivenNameReadingCount, static_cast<int32_t>(std::size(pins)));
     std::set<std::string> inTable;
     for (int32_t i = 0; i < GivenNameReadingCount; ++i) inTable.insert(GivenNameReadings[i].character);
     for (const Pin& pin : pins) {
@@ -54,11 +51,13 @@ TEST(GivenNameReadings, EachReviewedCharacterTakesItsReadingInANameOnly)
     EXPECT_EQ(Reading(AppendGivenNameReading, Gbk(u8"朝安")), Gbk(u8"zhāo'ān"));
 }
 
+// Only the table's characters read otherwise in a name: no other one drifts unnoticed.
 TEST(GivenNameReadings, EveryOtherCharacterReadsAsEverywhere)
 {
     std::set<uint16_t> reviewed;
-    for (const Pin& pin : pins) {
-        std::string bytes = Gbk(pin.character);
+    for (int32_t i = 0; i < GivenNameReadingCount; ++i) {
+        const std::string bytes = GivenNameReadings[i].character;
+        ASSERT_EQ(bytes.size(), 2u);
         reviewed.insert(static_cast<uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1])));
     }
     int differing = 0;
@@ -71,7 +70,7 @@ TEST(GivenNameReadings, EveryOtherCharacterReadsAsEverywhere)
             EXPECT_TRUE(reviewed.count(static_cast<uint16_t>(lead << 8 | trail))) << std::hex << lead << trail;
         }
     }
-    EXPECT_EQ(differing, static_cast<int>(std::size(pins)));
+    EXPECT_EQ(differing, GivenNameReadingCount);
 }
 
 using GivenNameReadingsOfTables = LoadedNameTables;

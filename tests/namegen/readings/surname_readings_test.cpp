@@ -104,27 +104,17 @@ TEST(SurnameReadings, OnlyWholeSurnamesAreFound)
     }
 }
 
-// Known surnames a user may type that are not built in, read as surnames: the reviewed table,
-// written out again here.
+// Known surnames a user may type that are not built in, read as surnames: a few known answers,
+// single and compound (scripts/check-reading-tables, a test of its own, checks every entry of
+// the reviewed table against Unihan).
 const Pin typed[] = {
-    {u8"区", u8"ōu"},     {u8"朴", u8"piáo"},   {u8"覃", u8"qín"},    {u8"种", u8"chóng"}, {u8"召", u8"shào"},
-    {u8"繁", u8"pó"},     {u8"员", u8"yùn"},    {u8"祭", u8"zhài"},   {u8"句", u8"gōu"},   {u8"秘", u8"bì"},
-    {u8"洗", u8"xiǎn"},   {u8"折", u8"shé"},    {u8"过", u8"guō"},    {u8"粘", u8"nián"},  {u8"炅", u8"guì"},
-    {u8"佴", u8"nài"},    {u8"铅", u8"yán"},    {u8"重", u8"chóng"},  {u8"颉", u8"xié"},   {u8"乘", u8"shèng"},
-    {u8"哈", u8"hǎ"},     {u8"要", u8"yāo"},    {u8"占", u8"zhān"},   {u8"拓", u8"tuò"},   {u8"角", u8"jué"},
-    {u8"少", u8"shào"},   {u8"番", u8"pān"},    {u8"么", u8"yāo"},    {u8"肖", u8"xiāo"},  {u8"撒", u8"sǎ"},
-    {u8"甯", u8"nìng"},   {u8"六", u8"lù"},     {u8"仆", u8"pú"},     {u8"逢", u8"páng"},
-    {u8"单于", u8"chányú"},     {u8"爱新觉罗", u8"àixīnjuéluó"}, {u8"句龙", u8"gōulóng"},  {u8"句井", u8"gōujǐng"},
-    {u8"仲长", u8"zhòngcháng"}, {u8"长鱼", u8"chángyú"},         {u8"长桑", u8"chángsāng"}, {u8"公乘", u8"gōngshèng"},
-    {u8"少正", u8"shàozhèng"},  {u8"乐羊", u8"yuèyáng"},         {u8"单父", u8"shànfǔ"},    {u8"中行", u8"zhōngháng"},
-    {u8"皇父", u8"huángfǔ"},    {u8"秃发", u8"tūfà"},            {u8"纥干", u8"hégān"},     {u8"叱干", u8"chìgān"},
-    {u8"仆固", u8"púgù"},
+    {u8"区", u8"ōu"},         {u8"朴", u8"piáo"},   {u8"覃", u8"qín"},  {u8"逢", u8"páng"},
+    {u8"单于", u8"chányú"}, {u8"爱新觉罗", u8"àixīnjuéluó"}, {u8"仆固", u8"púgù"},
 };
 
 TEST(TypedSurnameReadings, ATypedKnownSurnameIsReadAsASurname)
 {
-    ASSERT_EQ(TypedSurnameReadingCount, static_cast<int32_t>(std::size(typed)));
-    EXPECT_GE(std::size(typed), 50u);
+    EXPECT_GE(TypedSurnameReadingCount, 50);
     for (const Pin& pin : typed) {
         std::string surname = Gbk(pin.surname);
         SCOPED_TRACE(Utf8(surname));

@@ -122,9 +122,7 @@ DWORD WINAPI DismissErrorBox(void*)
     for (int tries = 0; tries < 3000; ++tries, Sleep(10)) {
         HWND box = FindOwnErrorBox();
         if (!box) continue;
-        wchar_t text[256] = {};
-        GetDlgItemTextW(box, 0xFFFF, text, 256);
-        std::fprintf(stderr, "box:%s:\n", Hex(GbkOfWide(text).c_str()).c_str());
+        std::fprintf(stderr, "box:%s:\n", Hex(GbkOfWide(WideTextOf(GetDlgItem(box, 0xFFFF))).c_str()).c_str());
         std::fflush(stderr);
         // Pressing OK until the box is gone: a press that arrives while it is still being set up may be lost.
         while (IsWindow(box)) {

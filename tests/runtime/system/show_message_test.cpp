@@ -133,9 +133,7 @@ void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR, DWORD)
     HWND box = FindWindowW(L"#32770", WideOfGbk(seenBox.caption).c_str());
     if (!box) return;
     seenBox.found = true;
-    wchar_t text[256] = {};
-    GetDlgItemTextW(box, 0xFFFF, text, 256);
-    seenBox.text = GbkOfWide(text);
+    seenBox.text = GbkOfWide(WideTextOf(GetDlgItem(box, 0xFFFF)));
     seenBox.hasOk = GetDlgItem(box, IDOK) != nullptr;
     seenBox.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
     EnumChildWindows(box, &FindVisibleIcon, reinterpret_cast<LPARAM>(&seenBox.hasIcon));
