@@ -14,7 +14,7 @@
 #include "bench_clock.h"
 #include "app/form/form_objects.h"
 #include "app/form/list_append.h"
-#include "app/form/main_form.h"
+#include "app/main_form.h"
 #include "app/program_lifecycle.h"
 #include "gui/core/control_registry.h"
 #include "gui/window/message_loop.h"

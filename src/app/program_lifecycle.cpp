@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "app/form/form_objects.h"
-#include "app/lifecycle_watch.h"
-#include "app/form/main_form.h"
+#include "app/form/lifecycle_watch.h"
+#include "app/main_form.h"
 #include "app/form/window_placement.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/window_handle.h"

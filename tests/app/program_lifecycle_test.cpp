@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
-#include "app/lifecycle_watch.h"
+#include "app/form/lifecycle_watch.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/window_handle.h"
 #include "runtime/system/fatal_guard.h"

@@ -2,8 +2,9 @@
 #include "support/built_form.h"
 
 #include "app/form/form_objects.h"
-#include "app/form/main_form.h"
-#include "app/menu/name_options.h"
+#include "app/main_form.h"
+#include "app/settings/settings_key.h"
+#include "app/settings/window_placement_store.h"
 #include "app/save/save_list.h"
 #include "app/form/window_placement.h"
 #include "app/program_lifecycle.h"

@@ -14,6 +14,8 @@
 #include "app/choices/name_choices_item.h"
 #include "app/settings/name_choices_store.h"
 #include "app/menu/name_options.h"
+#include "app/settings/settings_in_force.h"
+#include "app/settings/settings_key.h"
 #include "support/built_form.h"
 #include "gui/window/message_loop.h"
 #include "namegen/names/name_tables.h"

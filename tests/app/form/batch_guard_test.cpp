@@ -15,6 +15,7 @@
 #include "app/choices/name_choices_item.h"
 #include "app/menu/name_options.h"
 #include "app/menu/name_source_menu.h"
+#include "app/settings/settings_in_force.h"
 #include "app/save/save_list.h"
 #include "support/built_form.h"
 #include "gui/window/message_loop.h"

@@ -1,5 +1,5 @@
 // BuildMainForm and the main window's creation event.
-#include "app/form/main_form.h"
+#include "app/main_form.h"
 
 #include <windows.h>
 
