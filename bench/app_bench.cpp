@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "app/program_lifecycle.h"
 #include "gui/core/control_registry.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_list_commands.h"

@@ -9,11 +9,12 @@
 #include "app/form/window_placement.h"
 #include "app/program_lifecycle.h"
 #include "gui/core/control_registry.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/window_handle.h"
 #include "namegen/names/name_tables.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 #include "support/window_texts.h"
 
 void BuiltForm::PrepareStartUp()

@@ -1,7 +1,7 @@
 // Where the given names come from, as the registry holds it under the settings key.
 #pragma once
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 
 // "NameSource": a DWORD, 0 for the common tables up to 4 for the 宋词, in NameSource's order.
 extern const char NameSourceValue[];

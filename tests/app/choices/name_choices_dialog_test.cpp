@@ -17,6 +17,7 @@
 #include "app/settings/settings_in_force.h"
 #include "app/settings/settings_key.h"
 #include "support/built_form.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "namegen/names/name_tables.h"
 #include "support/gbk.h"

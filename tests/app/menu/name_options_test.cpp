@@ -16,6 +16,7 @@
 #include "app/form/form_objects.h"
 #include "app/main_form.h"
 #include "support/built_form.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"

@@ -15,6 +15,7 @@
 #include "app/settings/settings_in_force.h"
 #include "app/settings/settings_key.h"
 #include "support/built_form.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
