@@ -188,7 +188,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         NoteSessionEnd(window, message, wParam);
         if (LRESULT answer = 0; AnswerDuringWork(window, message, wParam, answer) ||
                                 AnswerDialogQuery(window, message, wParam, answer) ||
-                                AnswerDeferredCall(message, lParam, answer))
+                                AnswerDeferredCall(window, message, answer))
             return answer;
         if (AnswerMinimumSize(window, message, lParam)) return 0;
         if (RouteMessage(window, message, wParam, lParam) == 0) return 0;
