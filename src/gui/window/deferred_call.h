@@ -7,6 +7,7 @@
 // Posts the call to window; false when it could not be posted (the routine then never runs).
 bool CallAfterQueuedMessages(HWND window, void (*routine)());
 
-// For the framework's window procedure: runs the routine a posted call names. True with the
-// answer when the message was one.
-bool AnswerDeferredCall(UINT message, LPARAM lParam, LRESULT& answer);
+// For the framework's window procedure: a wake-up of the deferred call's message runs the first
+// routine queued for window, or nothing when none is (the message's parameters are never read).
+// True with the answer when the message was one.
+bool AnswerDeferredCall(HWND window, UINT message, LRESULT& answer);

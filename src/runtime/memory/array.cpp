@@ -1,9 +1,9 @@
 // Array blocks: element count, bounds test, creation, re-dimensioning and release.
 #include "runtime/memory/array.h"
 
-#include "runtime/text/conversions.h"
+#include "runtime/memory/conversions.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 namespace {
 
@@ -39,7 +39,10 @@ void CheckArrayIndex(ArrayValue array, int32_t index)
 
 ArrayValue CreateArray(int32_t count, uint32_t elementWidth)
 {
-    auto block = static_cast<uint32_t*>(AllocateBlock(8 + count * elementWidth));
+    // Counted in 64 bits: a size past 32 bits would wrap to a small block that the elements overrun.
+    const uint64_t size = 8 + static_cast<uint64_t>(count) * elementWidth;
+    if (size > UINT32_MAX) ReportOutOfMemory();
+    auto block = static_cast<uint32_t*>(AllocateBlock(static_cast<uint32_t>(size)));
     block[0] = 1;
     block[1] = count;
     return reinterpret_cast<ArrayValue>(block);

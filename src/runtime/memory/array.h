@@ -38,7 +38,8 @@ T& ArrayElementAt(ArrayValue array, int32_t index)
 // The empty one-dimensional array {1, 0}.
 ArrayValue CreateEmptyArray();
 
-// A one-dimensional array of count zero-filled elements of elementWidth bytes.
+// A one-dimensional array of count zero-filled elements of elementWidth bytes; a block of 4 GiB or
+// more ends the program by the out-of-memory box.
 ArrayValue CreateArray(int32_t count, uint32_t elementWidth);
 
 // Re-dimensions to count elements (truncated toward zero; runtime error 10 when negative),

@@ -56,12 +56,31 @@ std::optional<std::string> GbkFromCharacter(std::wstring_view character)
     return std::string(bytes, static_cast<size_t>(written));
 }
 
+// 2 for a surrogate pair at at, else 1.
+size_t CharacterLengthAt(std::wstring_view wide, size_t at)
+{
+    return IsHighSurrogate(wide[at]) && at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
+}
+
+// Each character converted alone, "?" for one without a GBK form or whose conversion fails.
+std::string GbkByCharacterWithQuestionMarks(std::wstring_view wide)
+{
+    std::string gbk;
+    for (size_t at = 0; at < wide.size();) {
+        const size_t length = CharacterLengthAt(wide, at);
+        const std::optional<std::string> character = GbkFromCharacter(wide.substr(at, length));
+        gbk += character ? *character : std::string("?");
+        at += length;
+    }
+    return gbk;
+}
+
 // Where the whole-text conversion failed: the index of the first character that has no GBK form.
 size_t FirstUnmapped(std::wstring_view wide)
 {
     size_t at = 0;
     while (at < wide.size()) {
-        const size_t length = IsHighSurrogate(wide[at]) && at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
+        const size_t length = CharacterLengthAt(wide, at);
         if (!GbkFromCharacter(wide.substr(at, length))) return at;
         at += length;
     }
@@ -135,11 +154,16 @@ std::string GbkFromWideWithQuestionMarks(std::wstring_view wide)
             start = end;
             continue;
         }
-        gbk += *GbkFromWide(stretch.substr(0, unmapped));
+        std::optional<std::string> before = GbkFromWide(stretch.substr(0, unmapped));
+        if (unmapped >= stretch.size() || !before) {
+            // The call failed with no character at fault: the stretch goes character by character.
+            gbk += GbkByCharacterWithQuestionMarks(stretch);
+            start = end;
+            continue;
+        }
+        gbk += *before;
         gbk += '?';
-        const bool pair = IsHighSurrogate(stretch[unmapped]) && unmapped + 1 < stretch.size() &&
-                          IsLowSurrogate(stretch[unmapped + 1]);
-        start += unmapped + (pair ? 2 : 1);
+        start += unmapped + CharacterLengthAt(stretch, unmapped);
     }
     return gbk;
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "runtime/fatal/runtime_error.h"
 #include "runtime/memory/heap_block.h"
 
 int32_t TextLength(const char* text) { return text ? static_cast<int32_t>(std::strlen(text)) : 0; }
@@ -21,9 +22,11 @@ int32_t CompareTexts(const char* a, const char* b)
 
 TextValue ConcatTexts(int32_t count, const char* const* texts)
 {
-    uint32_t total = 0;
-    for (int32_t i = 0; i < count; ++i) total += TextLength(texts[i]);
-    auto result = static_cast<char*>(AllocateBlock(total + 1));
+    // Summed in 64 bits: a total past 32 bits would wrap to a small block that the copies overrun.
+    uint64_t total = 0;
+    for (int32_t i = 0; i < count; ++i) total += static_cast<uint32_t>(TextLength(texts[i]));
+    if (total + 1 > UINT32_MAX) ReportOutOfMemory();
+    auto result = static_cast<char*>(AllocateBlock(static_cast<uint32_t>(total + 1)));
     char* end = result;
     for (int32_t i = 0; i < count; ++i) {
         int32_t length = TextLength(texts[i]);

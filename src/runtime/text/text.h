@@ -15,7 +15,8 @@ int32_t TextLength(const char* text);
 // -1, 0 or +1, bytes compared unsigned; null equals the empty text.
 int32_t CompareTexts(const char* a, const char* b);
 
-// A new text holding the given texts one after the other (null counts as empty). Never null.
+// A new text holding the given texts one after the other (null counts as empty). Never null: a
+// total of 4 GiB or more ends the program by the out-of-memory box, as an exhausted heap does.
 TextValue ConcatTexts(std::initializer_list<const char*> texts);
 TextValue ConcatTexts(int32_t count, const char* const* texts);
 

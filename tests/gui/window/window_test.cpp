@@ -7,6 +7,7 @@
 
 #include "support/framework_fixture.h"
 #include "gui/window/deferred_call.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/window/window.h"
 #include "gui/core/window_handle.h"
@@ -325,6 +326,54 @@ TEST_F(WindowTest, ADeferredCallRunsAfterTheMessagesQueuedBeforeIt)
         DispatchMessageW(&message);
     }
     EXPECT_EQ(deferredOrder, (std::vector<int>{1, 2}));
+}
+
+// Posts the deferred call's message to window from another process; true once it was posted.
+bool PostFromAnotherProcess(HWND window, uintptr_t lParam)
+{
+    std::wstring folder(MAX_PATH, L'\0');
+    for (DWORD length; (length = GetModuleFileNameW(nullptr, folder.data(), static_cast<DWORD>(folder.size()))) >= folder.size();)
+        folder.resize(folder.size() * 2);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    std::wstring command = L"\"" + folder + L"message_poster.exe\" " +
+                           std::to_wstring(reinterpret_cast<uintptr_t>(window)) + L" " + std::to_wstring(lParam);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    DWORD code = 1;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code == 0;
+}
+
+int foreignCalls = 0;
+void NoteForeignCall() { ++foreignCalls; }
+
+// The message is registered by name, so any program can post it: what it carries must run nothing.
+TEST_F(WindowTest, ADeferredCallPostedByAnotherProgramRunsNothing)
+{
+    TestObject<Window> window;
+    const HWND hwnd = AsWindow(window->Create({.show = 0}));
+    ASSERT_NE(hwnd, nullptr);
+    PumpMessages();
+    foreignCalls = 0;
+    for (const uintptr_t lParam : {uintptr_t{0}, uintptr_t{1}, reinterpret_cast<uintptr_t>(&NoteForeignCall)}) {
+        SCOPED_TRACE(testing::Message() << "lParam " << lParam);
+        ASSERT_TRUE(PostFromAnotherProcess(hwnd, lParam));
+        PumpMessages();
+        EXPECT_EQ(foreignCalls, 0);
+    }
+    // And the program's own deferred calls still run, once each.
+    deferredOrder.clear();
+    ASSERT_TRUE(CallAfterQueuedMessages(hwnd, &NoteDeferredCall));
+    ASSERT_TRUE(PostFromAnotherProcess(hwnd, 0));
+    PumpMessages();
+    EXPECT_EQ(deferredOrder, (std::vector<int>{2}));
+    EXPECT_TRUE(IsWindow(hwnd));
 }
 
 }  // namespace

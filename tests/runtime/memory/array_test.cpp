@@ -7,6 +7,7 @@
 #include "runtime/memory/heap_block.h"
 #include "runtime/text/text.h"
 #include "support/fatal_capture.h"
+#include "support/gbk.h"
 #include "support/heap_census.h"
 
 namespace {
@@ -120,6 +121,27 @@ TEST(Array, NegativeSizeIsRuntimeError10)
         EXPECT_EQ(capture.boxes().at(0).text, ErrorText(10, 0));
     }
     ReleaseArray(records, ElementOwnership::OwnsElements);
+}
+
+// 8 + count * width computed in 32 bits would wrap to 8 bytes here, and the elements would lie
+// past the block.
+TEST(Array, ASizeBeyond32BitsIsOutOfMemory)
+{
+    static const struct {
+        double count;
+        uint32_t width;
+    } cases[] = {{0x40000000, 4}, {0x20000000, 8}, {0x7FFFFFFF, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " elements of " << c.width);
+        ArrayValue array = CreateEmptyArray();
+        {
+            FatalCapture capture;
+            EXPECT_THROW(ResizeInlineArray(array, c.count, c.width), ProcessExit);
+            ASSERT_EQ(capture.boxes().size(), 1u);
+            EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"内存不足"));
+        }
+        ReleaseArray(array, ElementOwnership::Inline);
+    }
 }
 
 TEST(Array, ReleaseAndReplaceFreeOwnedElementsOnly)

@@ -1,9 +1,13 @@
 // Text length, comparison, joining and copying.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/memory/heap_block.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 #include "runtime/text/text.h"
+#include "support/fatal_capture.h"
 #include "support/gbk.h"
 
 namespace {
@@ -47,6 +51,18 @@ TEST(Text, ConcatReturnsANewTextEvenWhenEmpty)
     const char* three[] = {li.c_str(), "x", ""};
     OwnedText fromList(ConcatTexts(3, three));
     EXPECT_EQ(fromList.length(), 3);
+}
+
+// The summed lengths, kept in 32 bits, would wrap to 0 here, and the copies would run past a
+// block of one byte.
+TEST(Text, ConcatBeyond32BitsIsOutOfMemory)
+{
+    const OwnedText part(CopyBytes(std::string(1 << 24, 'x').c_str(), 1 << 24));
+    const std::vector<const char*> parts(256, part.get());
+    FatalCapture capture;
+    EXPECT_THROW(ConcatTexts(static_cast<int32_t>(parts.size()), parts.data()), ProcessExit);
+    ASSERT_EQ(capture.boxes().size(), 1u);
+    EXPECT_EQ(capture.boxes()[0].text, Gbk(u8"内存不足"));
 }
 
 TEST(Text, CopiesAreNewBlocks)
