@@ -186,6 +186,23 @@ int main()
                         size.count / best[1], size.count / best[2], best[0] / best[1], best[3] * 1e3);
         }
     }
+    // Each book in traditional forms (male names, drawn surnames): the first batch, which lays
+    // out the lines as shown and resolves the names from them, then a million names against the
+    // same book's simplified batch.
+    std::printf("\n%-8s %10s %16s %12s %14s %12s %10s\n", "book", "names", "first use ms", "trad ms", "names/s",
+                "book ms", "x book");
+    for (const auto& book : books) {
+        const NameRecipe simplified{.source = book.source};
+        const NameRecipe traditional{.source = book.source, .choices = {.traditional = true}};
+        const double start = SecondsNow();
+        Make(1000, traditional);
+        const double firstUse = SecondsNow() - start;
+        const Size& million = sizes[3];
+        const std::vector<double> best = BestSecondsByTurns(
+            million.runs, {[&] { Make(million.count, simplified); }, [&] { Make(million.count, traditional); }});
+        std::printf("%-8s %10ld %16.2f %12.3f %14.0f %12.3f %10.2f\n", book.name, long(million.count), firstUse * 1e3,
+                    best[1] * 1e3, million.count / best[1], best[0] * 1e3, best[0] / best[1]);
+    }
     for (const auto& book : books) {
         const NameRecipe typed{.source = book.source, .surname = "\xC0\xEE", .options = unique};
         const NameRecipe typedBoth{.source = book.source, .surname = "\xC0\xEE", .options = both};

@@ -253,16 +253,16 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
 {
     Tables& t = *tables_;
     const NameChoices& choices = recipe.choices;
-    // Traditional forms: a typed surname is the family's own and stays as typed.
+    // Traditional forms: a typed surname takes the name-aware form a drawn one does (叶 葉, 范
+    // stays 范), read as typed. A book's names take theirs from the verse as shown.
     const ShownForm surnameForm = choices.traditional ? &TraditionalSurname : nullptr;
     const ShownForm givenForm = choices.traditional ? &TraditionalGivenName : nullptr;
-    const ShownForm verseForm = choices.traditional ? &TraditionalVerse : nullptr;
     if (recipe.surname.empty())
         t.surnames = &ResolvedSurnames(surnameForm);
     else
-        t.surnames = &t.typedSurname.emplace(recipe.surname, ReadingKind::Surname);
+        t.surnames = &t.typedSurname.emplace(recipe.surname, ReadingKind::Surname, surnameForm);
     const bool fromBook = recipe.source != NameSource::CommonChars;
-    if (fromBook) t.book = ResolvedBookTables(recipe.source, recipe.isMale, givenForm, verseForm);
+    if (fromBook) t.book = ResolvedBookTables(recipe.source, recipe.isMale, choices.traditional);
     const ResolvedTable& chars = fromBook ? *t.book.chars : ResolvedGivenChars(recipe.isMale, givenForm);
     const AvoidedChars avoided(choices.avoidChars);
 

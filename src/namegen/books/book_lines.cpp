@@ -1,13 +1,16 @@
-// Laying out a book's lines with their citations, once per book.
+// Laying out a book's lines with their citations, once per book and script.
 #include "namegen/books/book_lines.h"
 
 #include <cstring>
 #include <memory>
 
-BookLines::BookLines(const PoetryBook& book)
+#include "namegen/books/kept_verse_chars.h"
+#include "namegen/traditional/traditional_forms.h"
+
+BookLines::BookLines(const Poem* poems, int32_t count)
 {
-    for (int32_t index = 0; index < book.count; ++index) {
-        const Poem& poem = book.poems[index];
+    for (int32_t index = 0; index < count; ++index) {
+        const Poem& poem = poems[index];
         const std::string source = std::string("《") + poem.title + "》" + poem.poet;
         for (const char* at = poem.lines; *at;) {
             const char* end = std::strchr(at, '\n');
@@ -18,6 +21,17 @@ BookLines::BookLines(const PoetryBook& book)
                               static_cast<uint32_t>(text_.size()) - start, static_cast<uint32_t>(index)});
             at = end + 1;
         }
+    }
+}
+
+BookLines::BookLines(const BookLines& simplified, std::string_view kept) : lines_(simplified.lines_)
+{
+    // Each line's source and verse keep their lengths: a GBK character converts to another of two
+    // bytes, and the rest is copied.
+    text_.reserve(simplified.text_.size());
+    for (uint32_t line = 0; line < count(); ++line) {
+        lines_[line].start = static_cast<uint32_t>(text_.size());
+        text_ += TraditionalVerse(simplified.Citation(line), kept);
     }
 }
 
@@ -33,10 +47,18 @@ std::string_view BookLines::Verse(uint32_t line) const
     return std::string_view(text_).substr(at.start + at.sourceLength, at.length - at.sourceLength);
 }
 
-const BookLines& LinesOfBook(NameSource book)
+const BookLines& LinesOfBook(NameSource book, bool traditional)
 {
-    static std::unique_ptr<BookLines> laidOut[PoetryBookCount];
-    auto index = static_cast<int32_t>(book) - 1;
-    if (!laidOut[index]) laidOut[index] = std::make_unique<BookLines>(PoetryBooks[index]);
-    return *laidOut[index];
+    static std::unique_ptr<BookLines> laidOut[PoetryBookCount][2];
+    const auto index = static_cast<int32_t>(book) - 1;
+    const PoetryBook& printed = PoetryBooks[index];
+    std::unique_ptr<BookLines>& lines = laidOut[index][traditional ? 1 : 0];
+    if (lines) return *lines;
+    if (!traditional)
+        lines = std::make_unique<BookLines>(printed.poems, printed.count);
+    else if (printed.ownTraditional)
+        lines = std::make_unique<BookLines>(printed.ownTraditional, printed.count);
+    else
+        lines = std::make_unique<BookLines>(LinesOfBook(book), CharsKeptInTraditional(book));
+    return *lines;
 }

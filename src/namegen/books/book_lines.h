@@ -1,4 +1,5 @@
-// The lines of one book of poetry, each laid out once with its citation before it.
+// The lines of one book of poetry, each laid out once with its citation before it, in simplified
+// characters or in traditional ones.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,12 @@
 
 class BookLines {
 public:
-    explicit BookLines(const PoetryBook& book);
+    // The poems as given.
+    BookLines(const Poem* poems, int32_t count);
+    // The lines of simplified with each citation converted to traditional forms by phrases, the
+    // characters of kept staying as they are where no phrase holds them. Every character keeps
+    // its place.
+    BookLines(const BookLines& simplified, std::string_view kept);
     BookLines(const BookLines&) = delete;
     BookLines& operator=(const BookLines&) = delete;
 
@@ -34,5 +40,8 @@ private:
     std::vector<Line> lines_;
 };
 
-// Laid out on the first call for a book, then kept. book must not be CommonChars.
-const BookLines& LinesOfBook(NameSource book);
+// Laid out on the first call for a book and script, then kept. book must not be CommonChars.
+// Traditional: the source's own text for a book it prints in traditional characters, else the
+// simplified lines converted (CharsKeptInTraditional kept). Line for line, and character for
+// character at the same places, the two scripts hold the same lines.
+const BookLines& LinesOfBook(NameSource book, bool traditional = false);

@@ -11,16 +11,19 @@
 
 #include "namegen/books/name_source.h"
 
-// A character as its two GBK bytes, lead << 8 | trail, and a line of the book that holds it.
+// A character as its two GBK bytes, lead << 8 | trail, a line of the book that holds it, and its
+// place there: the byte it starts on in the verse, the same in both scripts (BookLines).
 struct BookChar {
     uint16_t code;
+    uint16_t at;
     uint32_t line;
 };
 
-// Two different characters that stand in this order in one line, and that line.
+// Two different characters that stand in this order in one line, that line, and their places.
 struct BookPair {
     uint16_t first, second;
     uint32_t line;
+    uint16_t firstAt, secondAt;
 };
 
 class BookLines;

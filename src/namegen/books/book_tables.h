@@ -18,8 +18,9 @@ struct BookTables {
     std::string_view citations;  // the text the entries' verses stand in, each followed by "\r\n"; kept
 };
 
-// Resolved on first use for a book, gender and way of showing, then kept (the pairs of the two
-// latest such uses only: a book's pairs number in the ten thousands, 8 MB resolved and packed).
-// givenForm shows the names' characters, verseForm the citations; null shows them as the book
-// prints them. book must not be CommonChars.
-BookTables ResolvedBookTables(NameSource book, bool isMale, ShownForm givenForm, ShownForm verseForm);
+// Resolved on first use for a book, gender and script, then kept (the pairs of the two latest
+// such uses only: a book's pairs number in the ten thousands, 8 MB resolved and packed). With
+// traditional the citations are the book's lines in traditional forms (LinesOfBook), and each
+// name shows the characters that stand at its places there, read as the simplified ones are.
+// book must not be CommonChars.
+BookTables ResolvedBookTables(NameSource book, bool isMale, bool traditional);

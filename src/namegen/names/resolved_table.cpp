@@ -9,12 +9,16 @@
 #include "namegen/readings/name_reading.h"
 #include "runtime/text/text.h"
 
-void ResolvedTable::Add(std::string_view text, ReadingKind reading, ShownForm shown, std::string_view verse)
+std::string_view ResolvedTable::Shown(std::string_view text, ShownForm shown)
+{
+    if (!shown) return text;
+    return store_.emplace_back(shown(text));
+}
+
+void ResolvedTable::Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse)
 {
     ResolvedEntry& entry = entries_.emplace_back();
     written_.push_back(text);
-    std::string_view shownText = text;
-    if (shown) shownText = store_.emplace_back(shown(text));
     entry.text.Set(shownText.data(), static_cast<uint32_t>(shownText.size()));
     // A traditional form is read as the text it was made from.
     std::string& word = store_.emplace_back();
@@ -54,21 +58,27 @@ ResolvedTable::ResolvedTable(ArrayValue table, ReadingKind reading, ShownForm sh
     entries_.reserve(count);
     for (int32_t position = 0; position < count; ++position) {
         const char* text = ArrayElementAt<TextValue>(table, position + 1);
-        Add(std::string_view(text, TextLength(text)), reading, shown, {});
+        const std::string_view written(text, TextLength(text));
+        Add(written, reading, Shown(written, shown), {});
     }
     Number();
 }
 
 ResolvedTable::ResolvedTable(std::string_view text, ReadingKind reading, ShownForm shown)
 {
-    Add(store_.emplace_back(text), reading, shown, {});
+    const std::string_view written = store_.emplace_back(text);
+    Add(written, reading, Shown(written, shown), {});
     Number();
 }
 
-ResolvedTable::ResolvedTable(const std::vector<VerseEntry>& entries, ShownForm shown)
+ResolvedTable::ResolvedTable(const std::vector<VerseEntry>& entries)
 {
     entries_.reserve(entries.size());
-    for (const VerseEntry& entry : entries) Add(store_.emplace_back(entry.text), ReadingKind::GivenName, shown, entry.verse);
+    for (const VerseEntry& entry : entries) {
+        const std::string_view written = store_.emplace_back(entry.text);
+        Add(written, ReadingKind::GivenName, entry.shown.empty() ? written : store_.emplace_back(entry.shown),
+            entry.verse);
+    }
     Number();
 }
 

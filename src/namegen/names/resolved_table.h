@@ -63,9 +63,10 @@ enum class ReadingKind { Surname, GivenName };
 // The text an entry is shown as (its traditional forms), from its own; null shows it as it is.
 using ShownForm = std::string (*)(std::string_view gbk);
 
-// One entry of a book's table: its text and the verse that holds it.
+// One entry of a book's table: its text, how it is shown, and the verse that holds it.
 struct VerseEntry {
     std::string text;
+    std::string shown;       // empty: shown as text
     std::string_view verse;  // kept by whoever made the entry
 };
 
@@ -76,7 +77,7 @@ public:
     // A table of one entry: a surname the user gave, or a generation character.
     ResolvedTable(std::string_view text, ReadingKind reading, ShownForm shown = nullptr);
     // The entries of a book, read as given names.
-    ResolvedTable(const std::vector<VerseEntry>& entries, ShownForm shown);
+    explicit ResolvedTable(const std::vector<VerseEntry>& entries);
     // The entries of base (which must outlive this) that hold no avoided character, shown or
     // as written, in their order: a draw keeps their odds among themselves.
     ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided);
@@ -96,7 +97,9 @@ public:
     uint32_t longestVerse() const { return longestVerse_; }
 
 private:
-    void Add(std::string_view text, ReadingKind reading, ShownForm shown, std::string_view verse);
+    // shownText is kept by the caller, or in store_.
+    void Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse);
+    std::string_view Shown(std::string_view text, ShownForm shown);
     void Keep(const ResolvedEntry& entry, std::string_view written);
     void Number();
 

@@ -14,6 +14,10 @@ struct Poem {
 struct PoetryBook {
     const Poem* poems;
     int32_t count;
+    // For a book the source prints in traditional characters, its own text: the same poems and
+    // lines, each character at the same place (in bytes too). Null for a book printed in
+    // simplified characters.
+    const Poem* ownTraditional;
 };
 
 // In the order 诗经, 楚辞, 唐诗三百首, 宋词三百首.

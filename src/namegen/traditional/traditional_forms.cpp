@@ -162,9 +162,19 @@ const Phrase* LongestPhrase(const Tables& tables, int32_t cell, std::string_view
     return longest;
 }
 
+// Whether character (two bytes) is one of the characters of chars, found by characters.
+bool IsOneOf(std::string_view character, std::string_view chars)
+{
+    for (size_t at = 0; at < chars.size(); at = NextGbkCharacter(chars.data(), at, chars.size()))
+        if (chars.substr(at, character.size()) == character) return true;
+    return false;
+}
+
 }  // namespace
 
-std::string TraditionalVerse(std::string_view text)
+std::string TraditionalVerse(std::string_view text) { return TraditionalVerse(text, {}); }
+
+std::string TraditionalVerse(std::string_view text, std::string_view kept)
 {
     const Tables& tables = ResolvedTables();
     std::string out;
@@ -179,7 +189,10 @@ std::string TraditionalVerse(std::string_view text)
             ? nullptr
             : LongestPhrase(tables, cell, text.substr(at + 2));
         if (phrase == nullptr) {
-            AppendForm(out, tables.general, text.data() + at);
+            if (IsOneOf(text.substr(at, 2), kept))
+                out.append(text, at, 2);
+            else
+                AppendForm(out, tables.general, text.data() + at);
             at += 2;
             continue;
         }

@@ -16,3 +16,7 @@ std::string TraditionalGivenName(std::string_view given);
 // Any text in traditional characters by the general conversion: at each place the longest phrase
 // that starts there (头发 頭髮, 发展 發展), else the character's own form.
 std::string TraditionalVerse(std::string_view text);
+// The same, except that a character of kept (GBK) that no phrase holds stays as it is: the
+// general form is wrong for the text's usage (余 "I" in the 楚辞, where the phrase 有余 still
+// becomes 有餘).
+std::string TraditionalVerse(std::string_view text, std::string_view kept);

@@ -374,8 +374,8 @@ protected:
     }
 };
 
-// The stored choices make the first batch, those of the dialog the next: a typed surname stays
-// as typed, the rest of the name in traditional characters.
+// The stored choices make the first batch, those of the dialog the next: the name in traditional
+// characters, a typed surname too (张 張).
 TEST_F(ChoicesInTheBatch, TheStoredChoicesAndThenTheDialogsMakeTheNextBatch)
 {
     Type(SurnameBox, Gbk(u8"张"));
@@ -386,7 +386,7 @@ TEST_F(ChoicesInTheBatch, TheStoredChoicesAndThenTheDialogsMakeTheNextBatch)
     for (const std::string& name : names) {
         SCOPED_TRACE(Utf8(name));
         ASSERT_EQ(name.size(), 6u);
-        EXPECT_EQ(name.substr(0, 2), Gbk(u8"张"));
+        EXPECT_EQ(name.substr(0, 2), Gbk(u8"張"));
         EXPECT_EQ(name.substr(4), Gbk(u8"國"));
         EXPECT_NE(name.substr(2, 2), Gbk(u8"偉")) << "an avoided character";
     }

@@ -298,9 +298,9 @@ int32_t PositionOf(ArrayValue table, const std::string& character)
     return 1;
 }
 
-// Traditional forms, name by name: a drawn surname in its surname form (叶 葉, but 范 于 余 后
-// stay), the given name character by character in its name form (发 發, not 髮), a typed
-// surname as typed; the reading is that of the simplified name.
+// Traditional forms, name by name: a surname, drawn or typed, in its surname form (叶 葉, but 范
+// 于 余 后 万俟 stay), the given name character by character in its name form (发 發, not 髮); the
+// reading is that of the simplified name.
 TEST_F(NameChoicesTest, TraditionalFormsAreTheNamesOwn)
 {
     struct Case {
@@ -322,7 +322,16 @@ TEST_F(NameChoicesTest, TraditionalFormsAreTheNamesOwn)
         {u8"于", u8"", true, u8"伟", u8"发", false, u8"于偉發"},
         {u8"余", u8"", true, u8"杰", u8"伟", false, u8"余傑偉"},
         {u8"后", u8"", false, u8"丽", u8"云", false, u8"后麗雲"},
-        {u8"", u8"张", false, u8"丽", u8"凤", true, u8"张麗鳳\tzhāng lìfèng"},
+        {u8"", u8"张", false, u8"丽", u8"凤", true, u8"張麗鳳\tzhāng lìfèng"},
+        {u8"", u8"叶", true, u8"宏", u8"建", true, u8"葉宏建\tyè hóngjiàn"},
+        {u8"", u8"钟", true, u8"致", u8"松", false, u8"鍾致松"},
+        {u8"", u8"欧阳", false, u8"丽", u8"凤", true, u8"歐陽麗鳳\tōuyáng lìfèng"},
+        {u8"", u8"萧", true, u8"国", u8"兴", false, u8"蕭國興"},
+        {u8"", u8"范", false, u8"丽", u8"云", false, u8"范麗雲"},
+        {u8"", u8"于", true, u8"伟", u8"发", false, u8"于偉發"},
+        {u8"", u8"余", true, u8"杰", u8"伟", false, u8"余傑偉"},
+        {u8"", u8"后", false, u8"丽", u8"云", false, u8"后麗雲"},
+        {u8"", u8"万俟", true, u8"伟", u8"强", true, u8"万俟偉強\tmòqí wěiqiáng"},
         {u8"", u8"葉", true, u8"发", u8"伟", false, u8"葉發偉"},
     };
     for (const Case& c : cases) {
@@ -415,6 +424,58 @@ TEST_F(NameChoicesTest, NoRepeatsCountTraditionalNamesAsShown)
     EXPECT_FALSE(names.count(Gbk(u8"王麗鳳")));
     EXPECT_EQ(batch.afterNotice.c_str(),
               Gbk(u8"不重复的新姓名只剩 ") + std::to_string(all - 2) + Gbk(u8" 个，已经全部生成啦。"));
+}
+
+// No repeats with a typed surname in traditional forms: every name shows the surname's form and
+// reads as typed, the list's names in that form are left out (not the simplified ones), and the
+// notice counts what is left.
+TEST_F(NameChoicesTest, NoRepeatsCountATypedSurnameInItsTraditionalForm)
+{
+    std::set<std::string> given;
+    for (const std::string& a : EntriesOf(FemaleGivenChars)) given.insert(TraditionalGivenName(a));
+    struct Case {
+        const char8_t* typed;
+        const char8_t* shown;
+        const char8_t* reading;
+    };
+    static const Case cases[] = {
+        {u8"欧阳", u8"歐陽", u8"ōuyáng"},
+        {u8"叶", u8"葉", u8"yè"},
+        {u8"范", u8"范", u8"fàn"},
+        {u8"万俟", u8"万俟", u8"mòqí"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.typed)));
+        const std::string shown = Gbk(c.shown);
+        const NameRecipe recipe{.isMale = false,
+                                .surname = Gbk(c.typed),
+                                .choices = {.length = GivenNameLength::One, .traditional = true},
+                                .options = {.withReading = true, .noRepeats = true}};
+        std::string list = ListHeader() + shown + Gbk(u8"麗\r\n") + Gbk(c.typed) + Gbk(u8"丽\r\n");
+        // The name in simplified forms is not one the batch makes: 丽 is shown 麗.
+        const size_t left = given.size() - 1;
+        EXPECT_EQ(NameBatchMaker(recipe, list.c_str()).namesLeft(), left);
+        NameBatch batch = GenerateNames(100000, recipe, list.c_str());
+        const std::vector<std::string> lines = BatchLines(batch.names.c_str());
+        ASSERT_EQ(lines.size(), left);
+        std::string readingOpens(1, '\t');
+        readingOpens += Gbk(c.reading) + ' ';
+        std::set<std::string> names;
+        for (const std::string& line : lines) {
+            const std::string name = NameOfLine(line);
+            ASSERT_TRUE(name.starts_with(shown)) << Utf8(line);
+            ASSERT_TRUE(given.count(name.substr(shown.size()))) << Utf8(line);
+            ASSERT_TRUE(line.substr(name.size()).starts_with(readingOpens)) << Utf8(line);
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), left);
+        EXPECT_FALSE(names.count(shown + Gbk(u8"麗")));
+        EXPECT_EQ(batch.afterNotice.c_str(),
+                  Gbk(u8"不重复的新姓名只剩 ") + std::to_string(left) + Gbk(u8" 个，已经全部生成啦。"));
+        list += batch.names.c_str();
+        EXPECT_EQ(NameBatchMaker(recipe, list.c_str()).namesLeft(), 0u);
+        EXPECT_EQ(GenerateNames(1, recipe, list.c_str()).names.length(), 0);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Batches with a book as the source: every line's given name against the verse it cites, the
-// line's format with and without its reading, the choices, and no repeats for a typed surname.
+// line's format with and without its reading, the choices, traditional forms, and no repeats for
+// a typed surname.
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "support/loaded_name_tables.h"
 #include "namegen/books/book_lines.h"
 #include "namegen/books/book_names.h"
+#include "namegen/books/book_tables.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/readings/name_reading.h"
 #include "namegen/traditional/traditional_forms.h"
@@ -22,6 +24,12 @@
 namespace {
 
 std::string CharOf(uint16_t code) { return {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)}; }
+
+// The characters at a pair's places in a verse.
+std::string AtPlaces(std::string_view verse, const BookPair& pair)
+{
+    return std::string(verse.substr(pair.firstAt, 2)) + std::string(verse.substr(pair.secondAt, 2));
+}
 
 // A line as the batch writes it, in its parts.
 struct BookLine {
@@ -284,10 +292,16 @@ TEST_P(BookBatch, AStuckDrawStillEndsWithNewNames)
     EXPECT_EQ(names.size(), 300u);
 }
 
-// Traditional forms with a book: the same draws give the surname, the given name and the whole
-// citation converted, and the reading of the simplified name.
-TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
+// Traditional forms with a book: the same draws give the surname in its form, the characters
+// that stand at the pair's places in the line as shown, the reading of the simplified name, and
+// the line as shown (the source's own traditional text, or the simplified line converted).
+TEST_P(BookBatch, TraditionalFormsShowTheNameAsItsVerseShowsIt)
 {
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const BookLines& simplifiedLines = LinesOfBook(GetParam().book);
+    const BookLines& shownLines = LinesOfBook(GetParam().book, true);
+    std::map<std::string, BookPair> pairOf;
+    for (const BookPair& pair : names.pairs()) pairOf.emplace(CharOf(pair.first) + CharOf(pair.second), pair);
     std::vector<uint32_t> sequence(3 * 1000);
     uint32_t x = 4242;
     for (uint32_t& value : sequence) value = x = x * 1664525u + 1013904223u;
@@ -303,11 +317,51 @@ TEST_P(BookBatch, TraditionalFormsConvertTheNameAndItsVerse)
         const BookLine line = Parse(simplified[i], true);
         const std::string surname = line.name.substr(0, line.name.size() - 4);
         const std::string given = line.name.substr(surname.size());
-        std::string expected = TraditionalSurname(surname) + TraditionalGivenName(given);
+        const BookPair& pair = pairOf.at(given);
+        ASSERT_EQ(AtPlaces(simplifiedLines.Verse(pair.line), pair), given);
+        std::string expected = TraditionalSurname(surname) + AtPlaces(shownLines.Verse(pair.line), pair);
         expected += '\t';
-        expected += line.reading + "\t" + TraditionalVerse(line.citation);
+        expected += line.reading + "\t" + std::string(shownLines.Citation(pair.line));
         EXPECT_EQ(converted[i], expected) << Utf8(simplified[i]);
     }
+}
+
+// Every name of the book under traditional forms, each once for a typed surname: every line's
+// two characters stand, in order, in the verse it cites as shown, which is one of the book's
+// lines as shown; and each is one of the pairs the book offers, at its places.
+TEST_P(BookBatch, UnderTraditionalFormsEveryNameStandsInItsVerseAsShown)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const BookLines& shownLines = LinesOfBook(GetParam().book, true);
+    std::map<std::string, std::string> shownVerses;  // citation -> verse, as shown
+    for (uint32_t line = 0; line < shownLines.count(); ++line)
+        shownVerses.emplace(std::string(shownLines.Citation(line)), std::string(shownLines.Verse(line)));
+    std::set<std::pair<std::string, std::string>> offered;  // the given name and its citation
+    for (const BookPair& pair : names.pairs())
+        offered.emplace(AtPlaces(shownLines.Verse(pair.line), pair), std::string(shownLines.Citation(pair.line)));
+    std::set<std::string> offeredNames;
+    for (const auto& [given, citation] : offered) offeredNames.insert(given);
+
+    const NameRecipe recipe = Recipe(Gbk(u8"李"), {.traditional = true}, {.noRepeats = true});
+    const std::vector<std::string> lines =
+        BatchLines(GenerateNames(500000, recipe, ListHeader().c_str()).names.c_str());
+    EXPECT_EQ(lines.size(), offeredNames.size());
+    std::set<std::string> made;
+    for (const std::string& text : lines) {
+        const BookLine line = Parse(text, false);
+        const std::string given = line.name.substr(2);
+        made.insert(given);
+        auto verse = shownVerses.find(line.citation);
+        ASSERT_NE(verse, shownVerses.end()) << Utf8(text) << ": no line of the book as shown";
+        const std::vector<std::string> characters = GbkCharacters(verse->second);
+        const std::vector<std::string> pair = GbkCharacters(given);
+        ASSERT_EQ(pair.size(), 2u) << Utf8(text);
+        auto first = std::find(characters.begin(), characters.end(), pair[0]);
+        ASSERT_NE(first, characters.end()) << Utf8(text);
+        EXPECT_NE(std::find(first + 1, characters.end(), pair[1]), characters.end()) << Utf8(text);
+        EXPECT_TRUE(offered.count({given, line.citation})) << Utf8(text);
+    }
+    EXPECT_EQ(made, offeredNames);
 }
 
 // Every choice with a book and a typed surname: each of its names once, counted from the book's
@@ -353,8 +407,9 @@ TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
         // Traditional: the pairs' traditional names, as shown, each once.
         size_t expected = c.names;
         if (c.choices.traditional) {
+            const BookLines& shownLines = LinesOfBook(GetParam().book, true);
             std::set<std::string> shown;
-            for (const BookPair& pair : names.pairs()) shown.insert(TraditionalGivenName(CharOf(pair.first) + CharOf(pair.second)));
+            for (const BookPair& pair : names.pairs()) shown.insert(AtPlaces(shownLines.Verse(pair.line), pair));
             expected = shown.size();
         }
         EXPECT_EQ(lines.size(), expected);
@@ -363,6 +418,54 @@ TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
         list += batch.names.c_str();
         EXPECT_EQ(GenerateNames(1, recipe, list.c_str()).names.length(), 0);
     }
+}
+
+// Names whose characters' name forms are not the verse's, each against its verse as shown: the
+// name is the verse's own characters (鬒髮 of 鬒髮如雲, not 鬒發; 王征 of 王於出征, not 王徵), the
+// 唐诗's as its source prints them.
+TEST(BookBatchNames, ANameUnderTraditionalFormsIsItsVersesOwnCharacters)
+{
+    struct Case {
+        NameSource book;
+        const char8_t* pair;
+        const char8_t* shown;
+        const char8_t* shownVerse;
+    };
+    static const Case cases[] = {
+        {NameSource::Shijing, u8"鬒发", u8"鬒髮", u8"鬒髮如雲"},
+        {NameSource::Shijing, u8"谷曾", u8"穀曾", u8"播厥百穀，既庭且碩，曾孫是若。"},
+        {NameSource::Shijing, u8"月郁", u8"月鬱", u8"六月食鬱及薁"},
+        {NameSource::Shijing, u8"王征", u8"王征", u8"王於出征，以匡王國。"},
+        {NameSource::Songci, u8"冲雨", u8"衝雨", u8"怒髮衝冠"},
+        {NameSource::Songci, u8"扑千", u8"撲韆", u8"黃蜂頻撲鞦韆索"},
+        {NameSource::Chuci, u8"余幼", u8"余幼", u8"余幼好此奇服兮"},
+        // The 唐诗 as its source prints it (a conversion gives 十里; 錦裏 either way).
+        {NameSource::Tangshi, u8"风里", u8"風裏", u8"春風十裏揚州路"},
+        {NameSource::Tangshi, u8"锦里", u8"錦裏", u8"他年錦裏經祠廟"},
+    };
+    CreateEmptyNameTables();
+    LoadNameTables();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.pair)));
+        bool found = false;
+        for (bool isMale : {true, false}) {
+            const BookNames& names = NamesOfBook(c.book, isMale);
+            const BookTables tables = ResolvedBookTables(c.book, isMale, true);
+            for (uint32_t position = 0; position < names.pairs().size(); ++position) {
+                const BookPair& pair = names.pairs()[position];
+                if (CharOf(pair.first) + CharOf(pair.second) != Gbk(c.pair)) continue;
+                found = true;
+                const ResolvedEntry& entry = (*tables.pairs)[position];
+                EXPECT_EQ(std::string(entry.text.text, entry.text.length), Gbk(c.shown));
+                EXPECT_NE(entry.verse.find(Gbk(c.shownVerse)), std::string_view::npos) << Utf8(std::string(entry.verse));
+                std::string reading;
+                AppendGivenNameReading(reading, Gbk(c.pair).data(), 4);
+                EXPECT_EQ(std::string(entry.reading.text, entry.reading.length), reading);
+            }
+        }
+        EXPECT_TRUE(found) << "no gender offers it";
+    }
+    ReleaseNameTables();
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookBatch,

@@ -12,11 +12,13 @@
 
 #include "namegen/books/book_lines.h"
 #include "namegen/books/book_names.h"
+#include "namegen/books/kept_verse_chars.h"
 #include "namegen/names/given_name_fitness.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "namegen/names/name_particles.h"
 #include "namegen/names/name_tables.h"
 #include "namegen/names/unfit_name_chars.h"
+#include "namegen/traditional/traditional_forms.h"
 #include "runtime/text/gbk_wide.h"
 #include "support/book_cases.h"
 #include "support/gbk.h"
@@ -161,7 +163,7 @@ TEST(BookNamesOfAFixture, EachCharacterAndPairComesOnceWithTheFirstLineHoldingIt
     const std::string linesA = Gbk(u8"明月松间照，\n清泉石上流。\n");
     const std::string linesB = Gbk(u8"明月来相照。\n死之,明松。\n");  // unfit, a particle, an ASCII comma
     const Poem poems[] = {{titleA.c_str(), "", linesA.c_str()}, {titleB.c_str(), poet.c_str(), linesB.c_str()}};
-    const BookLines lines(PoetryBook{poems, 2});
+    const BookLines lines(poems, 2);
     ASSERT_EQ(lines.count(), 4u);
     EXPECT_EQ(lines.Citation(0), Gbk(u8"《甲》明月松间照，"));
     EXPECT_EQ(lines.Citation(2), Gbk(u8"《乙》王维明月来相照。"));
@@ -171,14 +173,17 @@ TEST(BookNamesOfAFixture, EachCharacterAndPairComesOnceWithTheFirstLineHoldingIt
     // 月 is only the female table's; 明, 松 and 清 only the male table's; the others in neither.
     const BookNames male(lines, true);
     std::string chars;
-    std::vector<uint32_t> charLines;
+    std::vector<uint32_t> charLines, charPlaces;
     for (const BookChar& entry : male.chars()) {
         chars += static_cast<char>(entry.code >> 8);
         chars += static_cast<char>(entry.code);
         charLines.push_back(entry.line);
+        charPlaces.push_back(entry.at);
     }
     EXPECT_EQ(chars, Gbk(u8"明松间照清泉石上流来相"));
     EXPECT_EQ(charLines, (std::vector<uint32_t>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2}));
+    // Each character's place: the byte it starts on in its verse.
+    EXPECT_EQ(charPlaces, (std::vector<uint32_t>{0, 4, 6, 8, 0, 2, 4, 6, 8, 4, 6}));
     std::vector<std::string> pairs;
     for (const BookPair& pair : male.pairs())
         pairs.push_back(Text(pair.first) + Text(pair.second) + std::to_string(pair.line));
@@ -192,6 +197,9 @@ TEST(BookNamesOfAFixture, EachCharacterAndPairComesOnceWithTheFirstLineHoldingIt
     ASSERT_EQ(pairs.size(), std::size(expected));
     for (size_t i = 0; i < pairs.size(); ++i) EXPECT_EQ(pairs[i], reinterpret_cast<const char*>(expected[i]));
     EXPECT_EQ(male.Citation(male.pairs()[16].line), Gbk(u8"《乙》王维明月来相照。"));
+    // 来照 of 明月来相照。: 来 on byte 4, 照 on byte 8.
+    EXPECT_EQ(male.pairs()[19].firstAt, 4);
+    EXPECT_EQ(male.pairs()[19].secondAt, 8);
 
     const BookNames female(lines, false);
     ASSERT_FALSE(female.chars().empty());
@@ -232,6 +240,81 @@ TEST(BookCitations, KnownLinesAreCitedByTheirBooksRule)
         for (uint32_t line = 0; line < lines.count() && !found; ++line) found = lines.Citation(line) == expected;
         EXPECT_TRUE(found);
     }
+}
+
+// Each book in traditional forms holds the same lines, each character at the same place: the
+// 唐诗 as its source prints it, the books printed in simplified characters converted.
+TEST(BookCitations, TraditionalLinesAreTheSameLinesCharacterForCharacter)
+{
+    for (NameSource book : books) {
+        SCOPED_TRACE(static_cast<int>(book));
+        const BookLines& simplified = LinesOfBook(book);
+        const BookLines& shown = LinesOfBook(book, true);
+        const Poem* own = PoetryBooks[static_cast<int>(book) - 1].ownTraditional;
+        EXPECT_EQ(own != nullptr, book == NameSource::Tangshi);
+        ASSERT_EQ(shown.count(), simplified.count());
+        size_t changed = 0;
+        for (uint32_t line = 0; line < shown.count(); ++line) {
+            const std::string_view from = simplified.Citation(line), to = shown.Citation(line);
+            ASSERT_EQ(to.size(), from.size()) << Utf8(std::string(from));
+            ASSERT_EQ(shown.Verse(line).size(), simplified.Verse(line).size()) << Utf8(std::string(from));
+            ASSERT_EQ(shown.PoemOf(line), simplified.PoemOf(line));
+            const std::vector<uint16_t> a = CharsOf(from), b = CharsOf(to);
+            ASSERT_EQ(a.size(), b.size());
+            for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i] < 0x80, b[i] < 0x80) << Utf8(std::string(to));
+            changed += from != to;
+            if (own) {
+                const Poem& poem = own[shown.PoemOf(line)];
+                const std::string_view verse = shown.Verse(line);
+                ASSERT_EQ(to.substr(0, to.size() - verse.size()), std::string("\xA1\xB6") + poem.title + "\xA1\xB7" + poem.poet);
+                ASSERT_NE(std::string_view(poem.lines).find(std::string(verse) + "\n"), std::string_view::npos);
+            } else {
+                ASSERT_EQ(to, TraditionalVerse(from, CharsKeptInTraditional(book)));
+            }
+        }
+        EXPECT_GT(changed, shown.count() / 2);
+    }
+}
+
+// Known lines as shown in traditional forms, found by their simplified text: the books printed
+// in simplified characters converted by phrases (播厥百穀, 怒髮衝冠), with the 楚辞's 余 kept; the
+// 唐诗 as its source prints it, where a conversion would differ (含情欲說, not 慾).
+TEST(BookCitations, KnownLinesAreShownInTheirTraditionalForms)
+{
+    struct Shown {
+        NameSource book;
+        const char8_t* simplified;
+        const char8_t* traditional;
+    };
+    static const Shown known[] = {
+        {NameSource::Shijing, u8"鬒发如云，不屑髢也。", u8"鬒髮如雲，不屑髢也。"},
+        {NameSource::Shijing, u8"六月食郁及薁，七月亨葵及菽。", u8"六月食鬱及薁，七月亨葵及菽。"},
+        {NameSource::Shijing, u8"王于出征，以匡王国。", u8"王於出征，以匡王國。"},
+        {NameSource::Chuci, u8"余幼好此奇服兮，年既老而不衰。", u8"余幼好此奇服兮，年既老而不衰。"},
+        {NameSource::Chuci, u8"冀洲兮有余", u8"冀洲兮有餘"},
+        {NameSource::Songci, u8"怒发冲冠，凭阑处、潇潇雨歇。", u8"怒髮衝冠，憑闌處、瀟瀟雨歇。"},
+        {NameSource::Tangshi, u8"含情欲说宫中事，鹦鹉前头不敢言。", u8"含情欲說宮中事，鸚鵡前頭不敢言。"},
+        {NameSource::Tangshi, u8"他年锦里经祠庙，梁父吟成恨有余。", u8"他年錦裏經祠廟，梁父吟成恨有餘。"},
+    };
+    for (const Shown& entry : known) {
+        SCOPED_TRACE(Utf8(Gbk(entry.simplified)));
+        const BookLines& simplified = LinesOfBook(entry.book);
+        const BookLines& shown = LinesOfBook(entry.book, true);
+        bool found = false;
+        for (uint32_t line = 0; line < simplified.count(); ++line) {
+            const size_t at = simplified.Verse(line).find(Gbk(entry.simplified));
+            if (at == std::string_view::npos) continue;
+            found = true;
+            EXPECT_EQ(shown.Verse(line).substr(at, Gbk(entry.traditional).size()), Gbk(entry.traditional));
+        }
+        EXPECT_TRUE(found);
+    }
+    // The title and the poet too: the source's own.
+    const BookLines& tangshi = LinesOfBook(NameSource::Tangshi, true);
+    bool cited = false;
+    for (uint32_t line = 0; line < tangshi.count() && !cited; ++line)
+        cited = tangshi.Citation(line) == Gbk(u8"《籌筆驛》李商隱他年錦裏經祠廟，梁父吟成恨有餘。");
+    EXPECT_TRUE(cited);
 }
 
 // Annotations in parentheses go, and lines with quotation marks, brackets or 《》 are left out.
