@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 
 // GBK characters; empty for a book that keeps none. book must not be CommonChars.
 std::string_view CharsKeptInTraditional(NameSource book);
