@@ -420,7 +420,7 @@ TEST_F(RealSaveDialog, ATypedPathOf400CharactersGivesANoticeAndNoCrash)
     ASSERT_EQ(path.size(), 400u);
     const Driven driven = SaveThroughTheDialog(path);
     ASSERT_TRUE(driven.dialogSeen);
-    EXPECT_TRUE(driven.nameBoxText == path) << "the name box took the whole path: " << driven.nameBoxText.size();
+    EXPECT_TRUE(driven.nameBoxText == path) << "the name box holds " << driven.nameBoxText.size() << " characters";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, driven.dialog);
     EXPECT_EQ(boxes[0].caption, L"提示");
@@ -439,7 +439,7 @@ TEST_F(RealSaveDialog, ALongPathThatFitsIsSaved)
     ASSERT_EQ(path.size() + AddedExtensionLength, LongestDialogPath);
     const Driven driven = SaveThroughTheDialog(path);
     ASSERT_TRUE(driven.dialogSeen);
-    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : "a notice came");
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].text);
     EXPECT_FALSE(driven.stayedOpen);
     EXPECT_EQ(FileBytes(path + L".txt"), Utf8FileBytes(ListText));
 }
