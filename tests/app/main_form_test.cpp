@@ -595,6 +595,54 @@ TEST_F(MainFormTest, ASurnameWithACharacterOutsideGbkIsNamedAndNothingIsMade)
     }
 }
 
+// A tab, a line break or another control character in the surname, as another program's
+// WM_SETTEXT or a paste puts it there, would split every name's line: a notice names it by its
+// name and code, and nothing is made. Blanks are no such character.
+TEST_F(MainFormTest, ASurnameWithAControlCharacterIsNamedAndNothingIsMade)
+{
+    struct Case {
+        const char* what;
+        std::wstring typed;
+        const wchar_t* named;  // "姓氏里有X（U+XXXX），请删去它再生成。"
+    };
+    const Case cases[] = {
+        {"a tab", L"\u738B\t", L"\u5236\u8868\u7B26\uFF08U+0009"},
+        {"a line break", L"\u738B\r\n\u674E", L"\u56DE\u8F66\u7B26\uFF08U+000D"},
+        {"a line feed alone", L"\u738B\n", L"\u6362\u884C\u7B26\uFF08U+000A"},
+        {"another C0 control", L"\x01\u738B", L"\u63A7\u5236\u5B57\u7B26\uFF08U+0001"},
+        {"DEL", L"\u738B\x7F", L"\u63A7\u5236\u5B57\u7B26\uFF08U+007F"},
+        {"a C1 control", L"\u738B\x85", L"\u63A7\u5236\u5B57\u7B26\uFF08U+0085"},
+        {"the last C1 control", L"\x9F", L"\u63A7\u5236\u5B57\u7B26\uFF08U+009F"},
+        {"the line separator", L"\u738B\u2028", L"\u884C\u5206\u9694\u7B26\uFF08U+2028"},
+        {"the paragraph separator", L"\u2029\u738B", L"\u6BB5\u5206\u9694\u7B26\uFF08U+2029"},
+    };
+    Click(GenerateButton);
+    const std::wstring before = WideTextOf(Of(NameListBox));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowTextW(Of(SurnameBox), c.typed.c_str());
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_TRUE(capture.boxes()[0].wideText ==
+                    std::wstring(L"\u59D3\u6C0F\u91CC\u6709") + c.named + L"\uFF09\uFF0C\u8BF7\u5220\u53BB\u5B83\u518D\u751F\u6210\u3002")
+            << capture.boxes()[0].text;
+        EXPECT_TRUE(capture.boxes()[0].wideCaption == L"\u63D0\u793A");
+        EXPECT_EQ(capture.boxes()[0].style, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
+        EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
+    }
+    // Blanks, ASCII and ideographic, stay as a stored list may hold them: names are made.
+    for (const wchar_t* blanks : {L"\u738B ", L"\u3000\u738B"}) {
+        SetWindowTextW(Of(SurnameBox), blanks);
+        FatalCapture capture;
+        Click(GenerateButton);
+        EXPECT_TRUE(capture.boxes().empty()) << capture.boxes()[0].text;
+        EXPECT_GT(WideTextOf(Of(NameListBox)).size(), before.size());
+        Click(ClearButton);
+    }
+}
+
 // Watches every window this thread creates while the form is built.
 struct Creation {
     std::string windowClass;

@@ -856,8 +856,8 @@ def fill_save_dialog(session, path, file_type):
 def scenario_save(session, tables):
     """Save a list of common names and of names from the 诗经 with their readings, and a typed line,
     through the real dialog in each format, from Ctrl+S in the list, a box and on a button and
-    from the window menu; the overwrite prompt; a read-only folder gives the notice. The bytes are read
-    back from the files."""
+    from the window menu; the overwrite prompt; a read-only folder gives the notice, and so does a
+    typed path of 400 characters. The bytes are read back from the files."""
     user, probe = session.user, session.probe
     folder = tempfile.mkdtemp(prefix="tovira-e2e-save-")
     locked = os.path.join(folder, "只读")
@@ -950,6 +950,20 @@ def scenario_save(session, tables):
             check(windows_path(target) in text, f"the notice does not name the file: {text!r}")
             probe.dismiss_notice()
             check(os.listdir(locked) == [], "the read-only folder holds a file")
+        # A typed path of 400 characters, longer than the dialog's room: the notice, and the
+        # dialog stays for another name; nothing is written and the program runs on.
+        deep = os.path.join(folder, "a" * 100, "b" * 100, "c" * 100, "名单")
+        deep += "d" * (400 - len(windows_path(deep)))
+        user.key("ctrl+s")
+        fill_save_dialog(session, deep, UTF8)
+        text = wait_for("the notice of the long path", lambda: probe.box(NOTICE_TITLE), timeout=10)
+        check(text == "路径太长：连同文件夹和扩展名有 404 个字符，保存对话框最多能用 259 个。"
+                      "请换一个短一些的文件名或文件夹。", f"notice {text!r}")
+        probe.dismiss(NOTICE_TITLE)
+        check(probe.dialog() is not None, "the Save As dialog stays after the notice")
+        user.key("Escape")
+        wait_for("the dialog gone", lambda: probe.dialog() is None)
+        check(not os.path.exists(os.path.join(folder, "a" * 100)), "the long path was written")
         check(probe.text(LIST) == shown, "a save changed the list")
         user.close_window(LIST)
         session.expect_ended("alt+F4")

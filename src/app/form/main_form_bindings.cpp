@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/form/batch_recipe.h"
@@ -12,6 +13,7 @@
 #include "app/form/list_append.h"
 #include "app/form/name_list_copy.h"
 #include "app/form/notice.h"
+#include "app/form/surname_control_check.h"
 #include "gui/controls/edit_text_end.h"
 #include "gui/text/text_boundary.h"
 #include "gui/core/window_handle.h"
@@ -36,7 +38,13 @@ std::wstring UnusableSurnameNotice(const std::wstring& character)
 void GenerateBinding()
 {
     const int32_t count = NameCountFromText(CountBox->Content().get());
-    // Read once and converted once; a character it cannot use stops the press before anything is made.
+    // A tab or a line break would split every name's line: refused before anything is made.
+    const std::wstring typed = WindowWideText(AsWindow(SurnameBox->Handle()));
+    if (const std::optional<size_t> control = FirstControlCharacter(typed)) {
+        ShowWideNotice(ControlCharacterNotice(typed[*control]), MB_ICONWARNING);
+        return;
+    }
+    // Converted once; a character it cannot use stops the press before anything is made.
     GbkReading surname = ReadWindowAsGbk(AsWindow(SurnameBox->Handle()));
     if (surname.Refused()) {
         ShowWideNotice(UnusableSurnameNotice(surname.unmapped), MB_ICONWARNING);

@@ -9,9 +9,9 @@
 namespace {
 
 const char CopiedNotice[] = "姓名列表已经复制到剪辑板。";
-const char ClipboardBusyNotice[] = "复制失败：剪辑板正被其他程序使用，请稍后再试。";
-const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪辑板。";
-const char ClipboardRefusedNotice[] = "复制失败：剪辑板没有接受列表，请再试一次。";
+const char ClipboardBusyNotice[] = "复制失败：剪贴板正被其他程序使用，请稍后再试。";
+const char ClipboardNoMemoryNotice[] = "复制失败：内存不足，列表没有复制到剪贴板。";
+const char ClipboardRefusedNotice[] = "复制失败：剪贴板没有接受列表，请再试一次。";
 
 void ShowCopyOutcome(ClipboardResult result)
 {

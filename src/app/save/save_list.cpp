@@ -15,6 +15,8 @@
 #include "gui/text/text_boundary.h"
 #include "gui/core/window_handle.h"
 #include "app/save/list_file_formats.h"
+#include "app/save/save_dialog_error.h"
+#include "app/save/save_path_guard.h"
 #include "runtime/system/file_replacement.h"
 #include "runtime/system/system_library.h"
 
@@ -36,9 +38,16 @@ BOOL WINAPI SystemSaveDialog(OPENFILENAMEW* dialog)
     return call ? call(dialog) : FALSE;
 }
 
+DWORD WINAPI SystemSaveDialogError()
+{
+    static const auto call = SystemRoutine<SaveDialogErrorCall>("comdlg32.dll", "CommDlgExtendedError");
+    return call ? call() : 0;
+}
+
 }  // namespace
 
 SaveDialogCall ShowSaveDialog = &SystemSaveDialog;
+SaveDialogErrorCall SaveDialogError = &SystemSaveDialogError;
 
 namespace {
 
@@ -156,15 +165,20 @@ void SaveNameList()
     // takes the extension of the type chosen in it instead; this is that of the type it starts with.
     dialog.lpstrDefExt = lastType == static_cast<DWORD>(SavedFormat::Csv) ? L"csv" : L"txt";
     // Explorer style; ask before replacing a file; no read-only file or folder comes back; the
-    // process's current folder stays where it was.
+    // process's current folder stays where it was. The hook guards 保存 against a path longer
+    // than the dialog's own room; with it Windows shows the Explorer-style dialog, not the newer one.
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOREADONLYRETURN | OFN_HIDEREADONLY |
-                   OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-    // Cancelled, or the dialog could not be shown (CommDlgExtendedError): nothing to save.
+                   OFN_NOCHANGEDIR | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+    dialog.lpfnHook = &GuardSavePathLength;
     const bool chosen = [&dialog] {
         ModalDialogOpen open;
         return ShowSaveDialog(&dialog) != FALSE;
     }();
-    if (!chosen) return;
+    if (!chosen) {
+        // Cancelled (no error): nothing to say. Not shown at all: why.
+        if (const DWORD error = SaveDialogError()) ShowWideNotice(SaveDialogFailedNotice(error), MB_ICONWARNING);
+        return;
+    }
 
     const std::wstring path = file.c_str();
     lastFolder = path.substr(0, dialog.nFileOffset);

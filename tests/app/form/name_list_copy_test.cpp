@@ -57,7 +57,7 @@ TEST(CopyNameList, SaysTheCopyFailedWhileAnotherProgramHoldsTheClipboard)
         ClipboardHolderProcess holder;
         ASSERT_TRUE(holder.holding());
         CopyNameList(Gbk(u8"姓名列表如下：\r\n张伟强\r\n").c_str());
-        ExpectOneWarning(capture, u8"复制失败：剪辑板正被其他程序使用，请稍后再试。");
+        ExpectOneWarning(capture, u8"复制失败：剪贴板正被其他程序使用，请稍后再试。");
     }
     EXPECT_EQ(ClipboardText(), before);
 
@@ -78,7 +78,7 @@ TEST(CopyNameList, SaysTheCopyFailedForWantOfMemory)
         ASSERT_NE(list.c_str(), nullptr);
         CopyNameList(list.c_str());
     }
-    ExpectOneWarning(capture, u8"复制失败：内存不足，列表没有复制到剪辑板。");
+    ExpectOneWarning(capture, u8"复制失败：内存不足，列表没有复制到剪贴板。");
     EXPECT_EQ(ClipboardText(), "before");
 }
 
@@ -88,7 +88,7 @@ TEST(CopyNameList, SaysTheCopyFailedWhenTheClipboardRefusesTheList)
     ASSERT_TRUE(owner.owning());
     FatalCapture capture;
     CopyNameList(NameListHeader);
-    ExpectOneWarning(capture, u8"复制失败：剪辑板没有接受列表，请再试一次。");
+    ExpectOneWarning(capture, u8"复制失败：剪贴板没有接受列表，请再试一次。");
 }
 
 }  // namespace

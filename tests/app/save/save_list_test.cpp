@@ -4,9 +4,15 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
 #include <shlobj.h>
 
+#include <cderr.h>
+
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +20,8 @@
 #include "app/form/form_objects.h"
 #include "support/built_form.h"
 #include "app/save/list_file_formats.h"
+#include "app/save/save_dialog_error.h"
+#include "app/save/save_path_guard.h"
 #include "gui/menus/control_shortcuts.h"
 #include "runtime/fatal/system_seam.h"
 #include "runtime/text/gbk_wide.h"
@@ -32,6 +40,7 @@ struct DialogSeen {
     HWND owner = nullptr;
     DWORD structSize = 0;
     DWORD flags = 0;
+    bool hooked = false;
     DWORD filterIndex = 0;
     DWORD maxFile = 0;
     std::vector<std::wstring> filter;
@@ -43,6 +52,9 @@ DialogSeen seen;
 std::wstring answerPath;  // empty: the person cancels
 DWORD answerType = 1;
 void (*whileOpen)() = nullptr;  // what else happens while the dialog is open
+DWORD answerError = 0;          // what CommDlgExtendedError says after a FALSE
+
+DWORD WINAPI AnswerDialogError() { return answerError; }
 
 BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
 {
@@ -50,6 +62,7 @@ BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
     seen.owner = dialog->hwndOwner;
     seen.structSize = dialog->lStructSize;
     seen.flags = dialog->Flags;
+    seen.hooked = dialog->lpfnHook != nullptr;
     seen.filterIndex = dialog->nFilterIndex;
     seen.maxFile = dialog->nMaxFile;
     seen.filter.clear();
@@ -67,11 +80,17 @@ BOOL WINAPI AnswerSaveDialog(OPENFILENAMEW* dialog)
     return TRUE;
 }
 
-std::vector<RecordedBox> boxes;
+// A notice as recorded, with the window that owns it.
+struct OwnedBox : RecordedBox {
+    HWND owner;
+};
+std::vector<OwnedBox> boxes;
+std::atomic<int> boxCount{0};  // read by the thread that drives a real dialog
 
-int WINAPI RecordBox(HWND, LPCWSTR text, LPCWSTR caption, UINT style)
+int WINAPI RecordBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style)
 {
-    boxes.push_back({GbkFromWideWithQuestionMarks(text), GbkFromWideWithQuestionMarks(caption), style, text, caption});
+    boxes.push_back({{GbkFromWideWithQuestionMarks(text), GbkFromWideWithQuestionMarks(caption), style, text, caption}, owner});
+    ++boxCount;
     return IDOK;
 }
 
@@ -101,15 +120,20 @@ protected:
         answerPath.clear();
         answerType = 1;
         whileOpen = nullptr;
+        answerError = 0;
         boxes.clear();
+        boxCount = 0;
         realDialog_ = ShowSaveDialog;
+        realError_ = SaveDialogError;
         ShowSaveDialog = &AnswerSaveDialog;
+        SaveDialogError = &AnswerDialogError;
         CurrentSystemSeam().messageBox = &RecordBox;
         SetWindowTextW(Of(NameListBox), ListText);
     }
     void TearDown() override
     {
         ShowSaveDialog = realDialog_;
+        SaveDialogError = realError_;
         UseRealSystemCalls();
         BuiltForm::TearDown();
     }
@@ -125,6 +149,7 @@ protected:
 
     ScratchFolder folder_;
     SaveDialogCall realDialog_ = nullptr;
+    SaveDialogErrorCall realError_ = nullptr;
 };
 
 TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffersTheThreeTypes)
@@ -138,8 +163,10 @@ TEST_F(SaveListTest, TheDialogIsOwnedByTheMainWindowAsksBeforeReplacingAndOffers
         SCOPED_TRACE(flag);
         EXPECT_EQ(seen.flags & flag, flag);
     }
-    // A hook or a template would give the dialog the old style on newer systems.
-    EXPECT_EQ(seen.flags & (OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE | OFN_ALLOWMULTISELECT), 0u);
+    // The hook that guards the path's length, and nothing of the dialog's own changed.
+    EXPECT_EQ(seen.flags & OFN_ENABLEHOOK, static_cast<DWORD>(OFN_ENABLEHOOK));
+    EXPECT_TRUE(seen.hooked);
+    EXPECT_EQ(seen.flags & (OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE | OFN_ALLOWMULTISELECT), 0u);
     const std::vector<std::wstring> types = {L"文本文件 UTF-8 (*.txt)", L"*.txt", L"文本文件 GBK (*.txt)", L"*.txt",
                                              L"CSV (*.csv)", L"*.csv"};
     EXPECT_EQ(seen.filter, types);
@@ -266,6 +293,198 @@ TEST_F(SaveListTest, AListWithACharacterOutsideGbkIsNotSavedAsGbkAndTheNoticeSay
     SaveNameList();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(FileBytes(folder_.In(L"名单.txt")), Utf8FileBytes(L"姓名列表如下：\r\n李\u30FB白\r\n"));
+}
+
+// The path the dialog builds in its MAX_PATH room: after the folder for a relative name, after a
+// drive for "\\name", alone for "X:…"; and room for the extension it adds.
+TEST(SavePathGuard, CountsThePathTheDialogBuildsFromTheTypedName)
+{
+    struct Case {
+        const wchar_t* folder;
+        std::wstring typed;
+        size_t length;
+    };
+    const Case cases[] = {
+        {L"C:\\users\\me", L"名单", 11 + 1 + 2 + 4},
+        {L"C:\\users\\me", L"a\\名单.txt", 11 + 1 + 8 + 4},
+        {L"C:\\users\\me", L"D:\\名单", 5 + 4},
+        {L"C:\\users\\me", L"D:名单", 4 + 4},
+        {L"C:\\users\\me", L"\\名单", 2 + 3 + 4},
+        {L"C:\\users\\me", L"", 11 + 1 + 4},
+        {L"", L"名单", 1 + 2 + 4},
+        {L"C:\\users\\me", std::wstring(243, L'a'), 11 + 1 + 243 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed.size() << " typed in " << c.folder);
+        EXPECT_EQ(LongestPathFrom(c.folder, c.typed), c.length);
+    }
+    EXPECT_EQ(LongestDialogPath, 259u);
+}
+
+// The real dialog, driven from a second thread as a person would: the path typed into the name
+// box, then 保存. Closes the dialog with 取消 if it is still open once a notice came.
+class RealSaveDialog : public SaveListTest {
+protected:
+    void SetUp() override
+    {
+        SaveListTest::SetUp();
+        ShowSaveDialog = realDialog_;
+        SaveDialogError = realError_;
+    }
+    struct Search {
+        HWND main;
+        HWND found;
+    };
+    static BOOL CALLBACK FindOwnedDialog(HWND window, LPARAM lParam)
+    {
+        auto* search = reinterpret_cast<Search*>(lParam);
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (wcscmp(name, L"#32770") || GetWindow(window, GW_OWNER) != search->main) return TRUE;
+        search->found = window;
+        return FALSE;
+    }
+    // The top-level dialog of this thread owned by the main window.
+    static HWND OpenDialog(DWORD thread, HWND main)
+    {
+        Search search{main, nullptr};
+        EnumThreadWindows(thread, &FindOwnedDialog, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // The Explorer-style dialog's name box: the combo box cmb13, or edt1 of the older template.
+    static HWND NameBox(HWND dialog)
+    {
+        HWND box = GetDlgItem(dialog, cmb13);
+        return box ? box : GetDlgItem(dialog, edt1);
+    }
+    template <class Condition>
+    static bool WaitFor(Condition condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+    struct Driven {
+        bool dialogSeen = false;
+        HWND dialog = nullptr;
+        std::wstring nameBoxText;  // read back after typing
+        bool stayedOpen = false;   // still open after the notice
+    };
+    Driven SaveThroughTheDialog(const std::wstring& typed)
+    {
+        Driven driven;
+        const DWORD thread = GetCurrentThreadId();
+        const HWND main = Main();
+        std::thread person([&] {
+            // Shown, with its name box: the dialog has set its own text in that box by then.
+            HWND box = nullptr;
+            if (!WaitFor([&] {
+                    driven.dialog = OpenDialog(thread, main);
+                    box = driven.dialog ? NameBox(driven.dialog) : nullptr;
+                    return box && IsWindowVisible(driven.dialog);
+                }))
+                return;
+            driven.dialogSeen = true;
+            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+            std::wstring text(typed.size() + 2, L'\0');
+            text.resize(SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+            driven.nameBoxText = text;
+            PostMessageW(driven.dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(driven.dialog, IDOK)));
+            WaitFor([&] { return boxCount > 0 || !IsWindow(driven.dialog); });
+            if (IsWindow(driven.dialog)) {
+                driven.stayedOpen = true;
+                PostMessageW(driven.dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(driven.dialog, IDCANCEL)));
+            }
+        });
+        SaveNameList();
+        person.join();
+        return driven;
+    }
+};
+
+// A path longer than the dialog's room: a notice owned by the dialog, which stays open for
+// another name; nothing written, the program still running.
+TEST_F(RealSaveDialog, ATypedPathOf400CharactersGivesANoticeAndNoCrash)
+{
+    const std::wstring typed = folder_.In(std::wstring(100, L'a') + L"\\" + std::wstring(100, L'b') + L"\\" +
+                                          std::wstring(100, L'c') + L"\\");
+    const std::wstring path = typed + std::wstring(400 - typed.size(), L'd');
+    ASSERT_EQ(path.size(), 400u);
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_TRUE(driven.nameBoxText == path) << "the name box holds " << driven.nameBoxText.size() << " characters";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, driven.dialog);
+    EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING, L"路径太长：连同文件夹和扩展名有 " + std::to_wstring(400 + AddedExtensionLength) +
+                                 L" 个字符，保存对话框最多能用 259 个。请换一个短一些的文件名或文件夹。"));
+    EXPECT_TRUE(driven.stayedOpen);
+    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_EQ(ListNow(), ListText);
+}
+
+// The guard lets a long path that fits through: the file is saved.
+TEST_F(RealSaveDialog, ALongPathThatFitsIsSaved)
+{
+    const std::wstring path = folder_.In(std::wstring(LongestDialogPath - AddedExtensionLength - folder_.path().size() - 1, L'e'));
+    ASSERT_EQ(path.size() + AddedExtensionLength, LongestDialogPath);
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
+    EXPECT_FALSE(driven.stayedOpen);
+    EXPECT_EQ(FileBytes(path + L".txt"), Utf8FileBytes(ListText));
+}
+
+// A dialog the system could not show says why; one the person cancelled says nothing.
+TEST_F(SaveListTest, ADialogThatCannotOpenSaysWhy)
+{
+    struct Case {
+        DWORD error;
+        const wchar_t* says;
+    };
+    const Case cases[] = {
+        {CDERR_DIALOGFAILURE, L"系统没能创建对话框窗口，可能是窗口或内存不够用了（错误代码 CDERR_DIALOGFAILURE，0xFFFF）"},
+        {CDERR_MEMALLOCFAILURE, L"内存不足（错误代码 CDERR_MEMALLOCFAILURE，0x0009）"},
+        {FNERR_INVALIDFILENAME, L"对话框开始时的文件名无效（错误代码 FNERR_INVALIDFILENAME，0x3002）"},
+        {FNERR_BUFFERTOOSMALL, L"文件名比程序留给它的地方还长（错误代码 FNERR_BUFFERTOOSMALL，0x3003）"},
+        {0x4242, L"原因不明（错误代码 0x4242）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        boxes.clear();
+        answerError = c.error;
+        SaveNameList();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING,
+                                 std::wstring(L"保存对话框没能打开：") + c.says + L"。名单没有保存，请再试一次。"));
+        EXPECT_EQ(ListNow(), ListText);
+    }
+    boxes.clear();
+    answerError = 0;
+    SaveNameList();
+    EXPECT_TRUE(boxes.empty()) << "a cancel is no failure";
+}
+
+// The real call, refused by the system: its own CommDlgExtendedError reaches the notice.
+SaveDialogCall realSaveDialog = nullptr;
+BOOL WINAPI SaveDialogWithoutItsSize(OPENFILENAMEW* dialog)
+{
+    OPENFILENAMEW damaged = *dialog;
+    damaged.lStructSize = 0;
+    return realSaveDialog(&damaged);
+}
+
+TEST_F(RealSaveDialog, TheSystemsOwnRefusalIsNamed)
+{
+    realSaveDialog = realDialog_;
+    ShowSaveDialog = &SaveDialogWithoutItsSize;
+    SaveNameList();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].wideText.find(L"（错误代码 CDERR_STRUCTSIZE，0x0001）"), std::wstring::npos);
 }
 
 // The dialog is modal: a click that still reaches a button of the disabled window runs nothing.

@@ -1,0 +1,23 @@
+// The Save As dialog's guard against a path longer than the dialog can hold. The dialog builds
+// the path from the folder shown and the typed name in MAX_PATH characters; a longer one has
+// overrun that room under Wine and ended the program. Checked before the dialog sees the press
+// of 保存, the same on Windows, where such a path is no file the dialog would return either.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+// The longest path the dialog returns, in characters (its room, less the closing null).
+inline constexpr size_t LongestDialogPath = MAX_PATH - 1;
+// The most the dialog adds to a name typed without an extension: ".txt" or ".csv".
+inline constexpr size_t AddedExtensionLength = 4;
+
+// At most how long the path the dialog builds from typed, in folder, can be, with the extension
+// it may add: a relative name goes after the folder and a backslash, "\name" after a drive,
+// "X:…" stands alone.
+size_t LongestPathFrom(std::wstring_view folder, std::wstring_view typed);
+
+// The hook procedure (OFN_ENABLEHOOK, OFN_EXPLORER) of the child dialog the system makes for it:
+// it puts the guard on the Save As dialog, its parent.
+UINT_PTR CALLBACK GuardSavePathLength(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
