@@ -46,9 +46,12 @@ std::string NameOnCaretLine(HWND list)
     // Back to the first of the lines the box wraps the caret's line into.
     for (int steps = 0; line > 0 && !StartsTextLine(list, line) && steps < MostWrappedLinesRead; ++steps) --line;
     std::string text = EditLineGbk(list, line);
-    for (int read = 1; read < MostWrappedLinesRead && text.find('\t') == std::string::npos; ++read) {
-        if (StartsTextLine(list, line + read) || LineStartOf(list, line + read) < 0) break;
+    // Nothing to read on when the tab is there, or the line is too short to have wrapped.
+    const auto mayRunOn = [&] {
+        return text.find('\t') == std::string::npos &&
+               CountGbkCharacters(text.data(), text.size()) >= static_cast<size_t>(FewestCharactersWrapped(list));
+    };
+    for (int read = 1; read < MostWrappedLinesRead && mayRunOn() && !StartsTextLine(list, line + read); ++read)
         text += EditLineGbk(list, line + read);
-    }
     return NameOfListLine(text);
 }

@@ -37,6 +37,20 @@ bool StartsTextLine(HWND box, int32_t line)
     return above + LineLengthAt(box, above) < start;
 }
 
+int32_t FewestCharactersWrapped(HWND box)
+{
+    RECT client{};
+    GetClientRect(box, &client);
+    HDC dc = GetDC(box);
+    if (!dc) return 1;
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    const bool measured = GetTextMetricsW(dc, &metrics) && metrics.tmMaxCharWidth > 0;
+    SelectObject(dc, previous);
+    ReleaseDC(box, dc);
+    return measured ? std::max<int32_t>(client.right / metrics.tmMaxCharWidth, 1) : 1;
+}
+
 std::string EditLineGbk(HWND box, int32_t line)
 {
     const int32_t start = LineStartOf(box, line);

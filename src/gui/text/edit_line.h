@@ -18,6 +18,12 @@ int32_t LineStartOf(HWND box, int32_t line);
 // line break between it and the line above. A line that only wraps on has none.
 bool StartsTextLine(HWND box, int32_t line);
 
+// Under Wine each of these messages walks the box's lines from the first, so on a long list
+// every one saved counts: the box cannot wrap a line of fewer characters than this and no tab
+// (its client width over the widest character of its font), and the line after such a line
+// need not be asked about.
+int32_t FewestCharactersWrapped(HWND box);
+
 // The characters of line without its line break, in GBK, a character without a GBK form written
 // "?"; empty past the last line. At most 65,535 UTF-16 units: EM_GETLINE's buffer states its
 // size in a WORD.

@@ -117,8 +117,9 @@ TEST_F(CaretName, IsReadFromTheCaretsLineAlone)
         Put(list, WideOfUtf8(c.at), c.offset, c.selected);
         EXPECT_EQ(Utf8(Read()), Utf8(Gbk(c.name)));
         for (UINT message : received) {
+            // The font too, to know how short a line cannot wrap; no text but the line's.
             EXPECT_TRUE(message == EM_LINEFROMCHAR || message == EM_LINEINDEX || message == EM_LINELENGTH ||
-                        message == EM_GETLINE)
+                        message == EM_GETLINE || message == WM_GETFONT)
                 << "the list got message " << std::hex << message;
         }
     }
