@@ -1,7 +1,8 @@
 // The program's own speed under Wine: a click on "生成姓名" against the edit control's floor for
 // the same text, a short batch onto a long list against one onto the header, whether the list
 // still works after a million names, ten million names in one click with the memory they take,
-// and start-up time against a bare window. Prints figures; it is not a test.
+// start-up time against a bare window, and the report dialog opened on a list of a million
+// names. Prints figures; it is not a test.
 #include <windows.h>
 
 #include <psapi.h>
@@ -16,6 +17,9 @@
 #include "app/form/list_append.h"
 #include "app/main_form.h"
 #include "app/program_lifecycle.h"
+#include "app/report/caret_name.h"
+#include "app/report/name_report_dialog.h"
+#include "app/report/name_report_item.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
@@ -295,6 +299,61 @@ void MeasureTenMillion(const char* surname)
     SetWindowTextW(Of(SurnameBox), L"");
 }
 
+// The report dialog on a list of 10^6 names: from the command until the dialog, its report shown,
+// first waits for input (the WM_ENTERIDLE its loop sends the owner once its queue is empty).
+struct ReportOpening {
+    WNDPROC mainProcedure = nullptr;
+    double started = 0;
+    double opened = -1;
+    bool reportShown = false;
+} reportOpening;
+
+LRESULT CALLBACK SeeDialogIdle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && reportOpening.opened < 0) {
+        reportOpening.opened = SecondsNow() - reportOpening.started;
+        HWND dialog = reinterpret_cast<HWND>(lParam);
+        reportOpening.reportShown = GetWindowTextLengthW(GetDlgItem(dialog, ReportBox)) > 0;
+        EndDialog(dialog, IDCANCEL);
+    }
+    return CallWindowProcW(reportOpening.mainProcedure, window, message, wParam, lParam);
+}
+
+void MeasureReportOnMillion()
+{
+    Click(ClearButton);
+    ClickSeconds(1000000);
+    HWND list = Of(NameListBox);
+    HWND main = Of(MainWindow);
+    // The caret on the last name, where a batch leaves the user: the line farthest from the start.
+    const LRESULT lastLine = SendMessageW(list, EM_GETLINECOUNT, 0, 0) - 2;
+    const LRESULT lastStart = SendMessageW(list, EM_LINEINDEX, lastLine, 0);
+    SendMessageW(list, EM_SETSEL, lastStart, lastStart);
+    Settle();
+    std::vector<double> opened, read;
+    bool shown = true;
+    for (int round = 0; round < 5; ++round) {
+        double started = SecondsNow();
+        const std::string name = NameOnCaretLine(list);
+        read.push_back(SecondsNow() - started);
+        shown = shown && !name.empty();
+        reportOpening.mainProcedure =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SeeDialogIdle)));
+        reportOpening.opened = -1;
+        reportOpening.started = SecondsNow();
+        SendMessageW(main, WM_SYSCOMMAND, NameReportCommand, 0);
+        SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reportOpening.mainProcedure));
+        RethrowPendingException();
+        opened.push_back(reportOpening.opened);
+        shown = shown && reportOpening.opened >= 0 && reportOpening.reportShown;
+        Settle();
+    }
+    std::printf("report on 10^6 names %.1f ms   (goal: within 100; median of 5, the caret on the last name%s)\n",
+                Median(opened) * 1e3, shown ? "" : "; NO REPORT SHOWN");
+    std::printf("  the caret's name read from the list in %.1f ms\n\n", Median(read) * 1e3);
+    Click(ClearButton);
+}
+
 void MeasureClicks()
 {
     // The machine's speed drifts by a fifth within a minute: each click is paired with its floor
@@ -392,7 +451,7 @@ void MeasureClicks()
 }  // namespace
 
 // "app_bench clicks" measures the clicks against the floor only, "app_bench startup" the
-// start-up only; "app_bench longest" only ten
+// start-up only, "app_bench report" the report dialog on a million names only; "app_bench longest" only ten
 // million names of a two-character surname typed in, 10 bytes a line, the longest lines a count
 // within the list's limit can ask for (on its own, so that the peaks are its own).
 int main(int argc, char** argv)
@@ -408,9 +467,16 @@ int main(int argc, char** argv)
         MeasureStartUp();
         return 0;
     }
+    if (mode == "report") {
+        BuildForm();
+        MeasureReportOnMillion();
+        DestroyWindow(AsWindow(MainWindow->handle));
+        return 0;
+    }
     const bool clicksOnly = mode == "clicks";
     if (!clicksOnly) MeasureStartUp();
     BuildForm();
+    if (!clicksOnly) MeasureReportOnMillion();
     if (!clicksOnly) MeasureShortBatchOnLongList();
     MeasureClicks();
     if (!clicksOnly) MeasureTenMillion("");

@@ -13,6 +13,7 @@
 #include "app/menu/name_options.h"
 #include "app/menu/name_source_menu.h"
 #include "app/form/page_address.h"
+#include "app/report/name_report_item.h"
 #include "app/save/save_list.h"
 #include "app/form/window_placement.h"
 #include "gui/core/control_kind.h"
@@ -126,6 +127,7 @@ bool CreateMainForm()
     AddNameOptionItems(AsWindow(MainWindow->Handle()));
     AddNameSourceMenu(AsWindow(MainWindow->Handle()));
     AddNameChoicesItem(AsWindow(MainWindow->Handle()));
+    AddNameReportCommand(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));

@@ -1106,7 +1106,71 @@ def scenario_choices(session, tables):
     session.expect_ended("alt+F4")
 
 
+REPORT_TITLE = "名字详情"
+# The report dialog's controls.
+REPORT_NAME, REPORT_HINT, REPORT_TEXT, REPORT_COPY_OUTCOME, REPORT_COPY = range(1101, 1106)
+
+
+def scenario_name_report(session, tables):
+    """The report dialog: Ctrl+D on a name of the list opens it with that name and its report;
+    Enter on a typed name shows that name's report and keeps it open; input that cannot be
+    read is answered in the dialog; Esc closes it and leaves the list as it was."""
+    user, probe = session.user, session.probe
+    user.click(GENERATE)
+    names = session.wait_for_names(20)
+    shown = probe.text(LIST)
+
+    def report_controls(hwnd):
+        return probe.dialog_controls(hwnd)
+
+    def first_line(hwnd):
+        return report_controls(hwnd)[REPORT_TEXT]["text"].split("\r\n")[0]
+
+    def point_into(hwnd, ident):
+        left, top, right, bottom = report_controls(hwnd)[ident]["rect"]
+        xdotool("mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2))
+
+    # The caret on the second name: the header is line 0.
+    user.click(LIST)
+    user.key("ctrl+Home", "Down", "Down")
+    user.key("ctrl+d")
+    dialog = wait_for("the report dialog owned by the main window", probe.dialog)
+    check(dialog["title"] == REPORT_TITLE, f"dialog {dialog['title']!r}")
+    hwnd = dialog["hwnd"]
+    check(dialog["focus_id"] == REPORT_NAME, f"the focus is on {dialog['focus_id']}, not the name box")
+    check(report_controls(hwnd)[REPORT_NAME]["text"] == names[1],
+          f"the name box reads {report_controls(hwnd)[REPORT_NAME]['text']!r}, not {names[1]!r}")
+    wait_for("the caret's name's report", lambda: first_line(hwnd) == "姓名：" + names[1], timeout=5)
+
+    # A typed name, then Enter: its report, and the dialog stays.
+    point_into(hwnd, REPORT_NAME)
+    xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
+    paste("司马光")
+    wait_for("the name box to read 司马光", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "司马光", timeout=5)
+    user.key("Return")
+    wait_for("the typed name's report", lambda: first_line(hwnd) == "姓名：司马光", timeout=5)
+    check(probe.alive(hwnd), "Enter closed the dialog")
+
+    # Input that is no name: answered in the report box, the dialog still open.
+    before = report_controls(hwnd)[REPORT_TEXT]["text"]
+    xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
+    xdotool("type", "--delay", "15", "--", "abc")
+    wait_for("the name box to read abc", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "abc", timeout=5)
+    user.key("Return")
+    wait_for("the answer to abc", lambda: (lambda t: t != before and "abc" in t)(
+        report_controls(hwnd)[REPORT_TEXT]["text"]), timeout=5)
+    check(probe.alive(hwnd), "input that cannot be read closed the dialog")
+
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+    check(session.program.poll() is None, "Esc in the dialog ended the program")
+    check(probe.text(LIST) == shown, "the dialog changed the list")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 SCENARIOS = {
+    "name-report": scenario_name_report,
     "choices": scenario_choices,
     "code-page": scenario_code_page,
     "start-and-close": scenario_start_and_close,

@@ -1,0 +1,57 @@
+// NameOfListLine and the reading of the caret's line.
+#include "app/report/caret_name.h"
+
+#include "gui/text/edit_line.h"
+#include "namegen/batch/name_list_commands.h"
+#include "runtime/text/gbk_walk.h"
+
+namespace {
+
+constexpr std::string_view FullWidthBlank = "\xA1\xA1";  // 　
+
+// The header's own line: NameListHeader without its line break.
+std::string_view HeaderLine()
+{
+    std::string_view header = NameListHeader;
+    return header.substr(0, header.find("\r\n"));
+}
+
+// A line the box wraps can be long; the name stands before its first tab, so the lines it wraps
+// into are read only until one holds a tab, and no further than this.
+constexpr int MostWrappedLinesRead = 64;
+
+}  // namespace
+
+std::string NameOfListLine(std::string_view line)
+{
+    // A tab is never part of a GBK character (trail bytes start at 0x40): the bytes can be cut there.
+    line = line.substr(0, line.find('\t'));
+    size_t first = 0;
+    size_t end = 0;  // just after the last character that is no blank
+    for (size_t at = 0; at < line.size();) {
+        const size_t size = GbkCharacterLength(line.data(), at, line.size());
+        const std::string_view character = line.substr(at, size);
+        const bool blank = character == " " || character == FullWidthBlank;
+        if (blank && first == at) first = at + size;
+        if (!blank) end = at + size;
+        at += size;
+    }
+    const std::string_view name = end > first ? line.substr(first, end - first) : std::string_view();
+    return name == HeaderLine() ? std::string() : std::string(name);
+}
+
+std::string NameOnCaretLine(HWND list)
+{
+    int32_t line = CaretLineOf(list);
+    // Back to the first of the lines the box wraps the caret's line into.
+    for (int steps = 0; line > 0 && !StartsTextLine(list, line) && steps < MostWrappedLinesRead; ++steps) --line;
+    std::string text = EditLineGbk(list, line);
+    // Nothing to read on when the tab is there, or the line is too short to have wrapped.
+    const auto mayRunOn = [&] {
+        return text.find('\t') == std::string::npos &&
+               CountGbkCharacters(text.data(), text.size()) >= static_cast<size_t>(FewestCharactersWrapped(list));
+    };
+    for (int read = 1; read < MostWrappedLinesRead && mayRunOn() && !StartsTextLine(list, line + read); ++read)
+        text += EditLineGbk(list, line + read);
+    return NameOfListLine(text);
+}

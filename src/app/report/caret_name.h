@@ -1,0 +1,16 @@
+// The name on the list's line where the caret stands: what the name report starts with.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// The name a line of the list holds (GBK, without its line break): its text before the first
+// tab, blanks (half- and full-width) trimmed; empty for the list's header and for a blank line.
+std::string NameOfListLine(std::string_view line);
+
+// NameOfListLine of the list's line that holds the caret (the start of the selection when there
+// is one). Only that line is read, never the whole list: the lines the box wraps it into, from
+// its first up to its first tab.
+std::string NameOnCaretLine(HWND list);

@@ -1,0 +1,23 @@
+// The report dialog, 名字详情: a name box, the report on the name typed there in a read-only
+// box, and 复制, modal to the main window.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+extern const char NameReportDialogTitle[];  // "名字详情"
+
+// The dialog's controls, for the keyboard and for tests. Enter (the default button 显示, IDOK)
+// shows the report on the name in the name box; Esc, 关闭 and the close box (IDCANCEL) end it.
+enum NameReportControl : int {
+    ReportNameBox = 1101,  // the first control: a single-line box
+    ReportHint,            // what Enter does
+    ReportBox,             // the report, read-only, several lines
+    ReportCopyOutcome,     // how the last copy went
+    ReportCopyButton,      // 复制
+};
+
+// Shows the dialog modal to owner until Esc, 关闭 or the close box ends it. The name box starts
+// with name, selected; a name that is not empty has its report shown at once.
+void ShowNameReportDialog(HWND owner, std::string_view name);
