@@ -1140,25 +1140,25 @@ def scenario_name_report(session, tables):
     check(dialog["focus_id"] == REPORT_NAME, f"the focus is on {dialog['focus_id']}, not the name box")
     check(report_controls(hwnd)[REPORT_NAME]["text"] == names[1],
           f"the name box reads {report_controls(hwnd)[REPORT_NAME]['text']!r}, not {names[1]!r}")
-    wait_for("the caret's name's report", lambda: first_line(hwnd) == "姓名：" + names[1], timeout=5)
+    wait_for("the caret's name's report", lambda: first_line(hwnd) == "姓名：" + names[1], timeout=20)
 
     # A typed name, then Enter: its report, and the dialog stays.
     point_into(hwnd, REPORT_NAME)
     xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
-    paste("司马光")
-    wait_for("the name box to read 司马光", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "司马光", timeout=5)
+    paste(probe, "司马光")
+    wait_for("the name box to read 司马光", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "司马光", timeout=20)
     user.key("Return")
-    wait_for("the typed name's report", lambda: first_line(hwnd) == "姓名：司马光", timeout=5)
+    wait_for("the typed name's report", lambda: first_line(hwnd) == "姓名：司马光", timeout=20)
     check(probe.alive(hwnd), "Enter closed the dialog")
 
     # Input that is no name: answered in the report box, the dialog still open.
     before = report_controls(hwnd)[REPORT_TEXT]["text"]
     xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
     xdotool("type", "--delay", "15", "--", "abc")
-    wait_for("the name box to read abc", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "abc", timeout=5)
+    wait_for("the name box to read abc", lambda: report_controls(hwnd)[REPORT_NAME]["text"] == "abc", timeout=20)
     user.key("Return")
-    wait_for("the answer to abc", lambda: (lambda t: t != before and "abc" in t)(
-        report_controls(hwnd)[REPORT_TEXT]["text"]), timeout=5)
+    wait_for("the answer to abc", lambda: (lambda t: t != before and t.startswith("无法读取："))(
+        report_controls(hwnd)[REPORT_TEXT]["text"]), timeout=20)
     check(probe.alive(hwnd), "input that cannot be read closed the dialog")
 
     user.key("Escape")

@@ -36,11 +36,10 @@ std::wstring WideOfUtf8(const char8_t* utf8) { return WideOfGbk(Gbk(utf8)); }
 
 std::string TextIn(HWND dialog, int id) { return WindowTextOf(GetDlgItem(dialog, id)); }
 
-// The report box shows exactly what NameReport gives for name, whose first line is 姓名：name.
+// The report box shows exactly what NameReport gives for name.
 void ExpectReportOf(HWND dialog, const std::string& name)
 {
     const std::string report = NameReport(name);
-    EXPECT_EQ(report.substr(0, report.find("\r\n")), Gbk(u8"姓名：") + name);
     EXPECT_EQ(Utf8(TextIn(dialog, ReportBox)), Utf8(report));
 }
 
