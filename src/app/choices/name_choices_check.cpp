@@ -2,13 +2,13 @@
 #include "app/choices/name_choices_check.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "app/settings/name_choices_store.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "runtime/text/gbk_walk.h"
+#include "runtime/text/utf16.h"
 
 namespace {
 
@@ -39,13 +39,6 @@ bool IsHanzi(std::string_view character)
                                                     static_cast<unsigned char>(character[1])) != NotHanzi;
 }
 
-std::string CodePoint(char32_t character)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-    return text;
-}
-
 ChoicesCheck Refusal(ChoicesField field, std::string message) { return {std::nullopt, std::move(message), field}; }
 
 }  // namespace
@@ -55,10 +48,10 @@ ChoicesCheck CheckChoices(const ChoicesEntry& entry, const std::function<bool(co
     const bool generationCounts = entry.length != GivenNameLength::One;
     if (generationCounts && entry.generationChar.unmapped)
         return Refusal(ChoicesField::GenerationChar,
-                       "字辈中的字符 " + CodePoint(entry.generationChar.unmapped) + " 不在 GBK 字符集中，请换一个字。");
+                       "字辈中的字符 " + CodePointLabelGbk(entry.generationChar.unmapped) + " 不在 GBK 字符集中，请换一个字。");
     if (entry.avoidChars.unmapped)
         return Refusal(ChoicesField::AvoidChars,
-                       "避讳字中的字符 " + CodePoint(entry.avoidChars.unmapped) + " 不在 GBK 字符集中，请删去它。");
+                       "避讳字中的字符 " + CodePointLabelGbk(entry.avoidChars.unmapped) + " 不在 GBK 字符集中，请删去它。");
 
     NameChoices choices;
     choices.generationPlace = entry.generationPlace;

@@ -7,6 +7,7 @@
 #include "gui/core/control_font.h"
 #include "gui/window/modal_dialog.h"
 #include "gui/text/text_boundary.h"
+#include "runtime/text/utf16.h"
 
 const char NameChoicesDialogTitle[] = "起名设置";
 
@@ -40,16 +41,10 @@ DialogTemplate ChoicesTemplate()
     return dialog;
 }
 
-char32_t CodePointOf(const std::wstring& character)
-{
-    if (character.size() == 2) return 0x10000 + ((character[0] - 0xD800) << 10) + (character[1] - 0xDC00);
-    return character.empty() ? 0 : character[0];
-}
-
 TypedText ReadField(HWND dialog, int id)
 {
     GbkReading reading = ReadWindowAsGbk(GetDlgItem(dialog, id));
-    return {reading.text.c_str(), CodePointOf(reading.unmapped)};
+    return {reading.text.c_str(), CodePointAt(reading.unmapped, 0).codePoint};
 }
 
 class ChoicesDialog : public DialogHandler {

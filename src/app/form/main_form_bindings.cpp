@@ -19,6 +19,7 @@
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_list_commands.h"
 #include "runtime/text/owned_text.h"
+#include "runtime/text/utf16.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ namespace {
 // for a system that has no glyph to show it with.
 std::wstring UnusableSurnameNotice(const std::wstring& character)
 {
-    uint32_t code = character[0];
-    if (character.size() == 2) code = 0x10000 + ((code - 0xD800) << 10) + (character[1] - 0xDC00);
-    wchar_t number[16];
-    wsprintfW(number, L"U+%04X", static_cast<unsigned>(code));
+    const std::wstring number = CodePointLabel(CodePointAt(character, 0).codePoint);
     return WideText("姓氏里的“") + character + WideText("”（") + number + WideText("）不在本工具的字库里，请换一个字吧。");
 }
 

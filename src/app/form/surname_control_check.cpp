@@ -1,7 +1,7 @@
 // A surname's control characters, and the notice that names one.
 #include "app/form/surname_control_check.h"
 
-#include <windows.h>
+#include "runtime/text/utf16.h"
 
 namespace {
 
@@ -10,14 +10,6 @@ namespace {
 bool IsControl(wchar_t unit)
 {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 || unit == 0x2029;
-}
-
-// "U+0009". One small helper, so that the program's code-point labels can share one later.
-std::wstring CodePointLabel(wchar_t unit)
-{
-    wchar_t label[8];
-    wsprintfW(label, L"U+%04X", static_cast<unsigned>(unit));
-    return label;
 }
 
 // A control character has no glyph to show in quotes: the notice names it in words.

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "runtime/text/gbk_wide.h"
+#include "runtime/text/utf16.h"
 
 const wchar_t NameListHeading[] = L"姓名列表如下：";
 
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 void AppendUtf8(std::string& out, char32_t code)
 {
@@ -43,16 +41,10 @@ size_t Utf8Length(std::wstring_view text)
 
 void AppendUtf8(std::string& out, std::wstring_view text)
 {
-    for (size_t at = 0; at < text.size(); ++at) {
-        const wchar_t unit = text[at];
-        if (IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[at + 1] - 0xDC00));
-            ++at;
-        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-            AppendUtf8(out, U'\uFFFD');
-        } else {
-            AppendUtf8(out, unit);
-        }
+    for (size_t at = 0; at < text.size();) {
+        const CodePointUnits character = CodePointAt(text, at);
+        AppendUtf8(out, IsSurrogate(character.codePoint) ? U'\uFFFD' : character.codePoint);
+        at += character.units;
     }
 }
 

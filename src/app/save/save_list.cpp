@@ -19,6 +19,7 @@
 #include "app/save/save_path_guard.h"
 #include "runtime/system/file_replacement.h"
 #include "runtime/system/system_library.h"
+#include "runtime/text/utf16.h"
 
 namespace {
 
@@ -97,33 +98,14 @@ std::wstring PlaceOf(std::wstring_view text, size_t index)
     return L"第 " + std::to_wstring(line) + L" 行第 " + std::to_wstring(index - lineStart + 1) + L" 个字";
 }
 
-bool StartsPair(std::wstring_view text, size_t index)
-{
-    return text[index] >= 0xD800 && text[index] <= 0xDBFF && index + 1 < text.size() && text[index + 1] >= 0xDC00 &&
-           text[index + 1] <= 0xDFFF;
-}
-
-std::wstring CharacterAt(std::wstring_view text, size_t index)
-{
-    return std::wstring(text.substr(index, StartsPair(text, index) ? 2 : 1));
-}
-
-std::wstring CodePointOf(std::wstring_view text, size_t index)
-{
-    char32_t code = text[index];
-    if (StartsPair(text, index)) code = 0x10000 + ((code - 0xD800) << 10) + (text[index + 1] - 0xDC00);
-    wchar_t name[16];
-    wsprintfW(name, L"U+%04X", static_cast<unsigned>(code));
-    return name;
-}
-
 std::optional<std::string> BytesFor(SavedFormat format, const std::wstring& list)
 {
     switch (format) {
     case SavedFormat::Gbk: {
         size_t unmapped = 0;
         if (std::optional<std::string> bytes = GbkFileBytes(list, &unmapped)) return bytes;
-        ShowWideNotice(L"名单里的“" + CharacterAt(list, unmapped) + L"”（" + CodePointOf(list, unmapped) + L"，" +
+        ShowWideNotice(L"名单里的“" + std::wstring(CharacterAt(list, unmapped)) + L"”（" +
+                           CodePointLabel(CodePointAt(list, unmapped).codePoint) + L"，" +
                            PlaceOf(list, unmapped) + L"）在 GBK 里没有，名单没有保存。请改选“文本文件 UTF-8”或“CSV”再保存。",
                        MB_ICONWARNING);
         return std::nullopt;

@@ -1,10 +1,9 @@
 // The W calls that take or give text, and the conversion of their text to and from GBK.
 #include "gui/text/text_boundary.h"
 
-#include <algorithm>
-
 #include "runtime/text/gbk_wide.h"
 #include "runtime/text/text.h"
+#include "runtime/text/utf16.h"
 
 namespace {
 
@@ -13,12 +12,22 @@ TextValue OwnedCopy(const std::string& gbk)
     return gbk.empty() ? nullptr : CopyBytes(gbk.data(), static_cast<int32_t>(gbk.size()));
 }
 
-std::wstring_view CharacterAt(std::wstring_view wide, size_t at)
+// Where the line that holds text[at] ends, its line feed included.
+size_t LineEnd(std::wstring_view text, size_t at)
 {
-    const bool pair = at + 1 < wide.size() && wide[at] >= 0xD800 && wide[at] <= 0xDBFF && wide[at + 1] >= 0xDC00 &&
-                      wide[at + 1] <= 0xDFFF;
-    return wide.substr(at, pair ? 2 : 1);
+    const size_t lineFeed = text.find(L'\n', at);
+    return lineFeed == std::wstring_view::npos ? text.size() : lineFeed + 1;
 }
+
+// A stretch ends after a whole line, and a line that holds a character without a GBK form is left
+// out whole (the stretches start at a line's start, so its start is in the stretch).
+size_t AfterWholeLine(std::wstring_view text, size_t at) { return LineEnd(text, at - 1); }
+PastUnmapped LineLeftOut(std::wstring_view text, size_t, size_t unmapped)
+{
+    const size_t lineFeed = text.rfind(L'\n', unmapped);
+    return {lineFeed == std::wstring_view::npos ? 0 : lineFeed + 1, "", LineEnd(text, unmapped)};
+}
+constexpr StretchRule UsableLines{AfterWholeLine, LineLeftOut};
 
 int CALLBACK NoteFontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 {
@@ -74,35 +83,9 @@ GbkReading ReadWindowAsGbk(HWND window)
     return {OwnedText(OwnedCopy(*gbk)), std::wstring()};
 }
 
-// Converted a stretch of lines at a time, so that each line that cannot be used costs no more
-// than its stretch, however long the text.
 TextValue WindowGbkLinesOnly(HWND window)
 {
-    constexpr size_t StretchUnits = 1 << 16;
-    const std::wstring whole = WindowWideText(window);
-    const std::wstring_view wide(whole);
-    auto lineEnd = [&](size_t at) {
-        const size_t lineFeed = wide.find(L'\n', at);
-        return lineFeed == std::wstring_view::npos ? wide.size() : lineFeed + 1;
-    };
-    std::string gbk;
-    size_t start = 0;
-    while (start < wide.size()) {
-        const size_t end = lineEnd(std::min(start + StretchUnits, wide.size()) - 1);
-        const std::wstring_view stretch = wide.substr(start, end - start);
-        size_t unmapped = 0;
-        if (std::optional<std::string> lines = GbkFromWide(stretch, &unmapped)) {
-            gbk += *lines;
-            start = end;
-            continue;
-        }
-        // Everything before the first character that cannot be used converts; its line is left out.
-        const size_t lineFeed = stretch.rfind(L'\n', unmapped);
-        const size_t lineStart = lineFeed == std::wstring_view::npos ? 0 : lineFeed + 1;
-        gbk += *GbkFromWide(stretch.substr(0, lineStart));
-        start = lineEnd(start + unmapped);
-    }
-    return OwnedCopy(gbk);
+    return OwnedCopy(GbkFromWideInStretches(WindowWideText(window), UsableLines));
 }
 
 int32_t ReplaceSelectionWithGbk(HWND box, const char* gbk, int32_t length)

@@ -1,6 +1,6 @@
 // The one room of the window layer where text crosses between the program's GBK and Windows'
 // UTF-16: the window, control, menu and font calls that take or give text are made here, in their
-// W form, and the text is converted with code page 936 (runtime/gbk_wide.h) whatever the system's
+// W form, and the text is converted with code page 936 (runtime/text/gbk_wide.h) whatever the system's
 // code page is. (Message boxes are the runtime's, shown with the same conversion.)
 #pragma once
 

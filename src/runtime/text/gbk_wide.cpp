@@ -3,17 +3,13 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "runtime/text/gbk_walk.h"
 #include "runtime/text/text.h"
+#include "runtime/text/utf16.h"
 
 namespace {
 
 constexpr wchar_t ReplacementCharacter = 0xFFFD;
-
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // Units written into out (which holds at least bytes.size() units), 0 when some byte sequence is
 // not GBK. A GBK character never gives more UTF-16 units than it has bytes.
@@ -56,33 +52,36 @@ std::optional<std::string> GbkFromCharacter(std::wstring_view character)
     return std::string(bytes, static_cast<size_t>(written));
 }
 
-// 2 for a surrogate pair at at, else 1.
-size_t CharacterLengthAt(std::wstring_view wide, size_t at)
+// A text each of whose characters has a GBK form alone: converted whole or, should that call fail
+// all the same, character by character, a character that fails alone too written "?".
+std::string GbkOfMappedText(std::wstring_view wide)
 {
-    return IsHighSurrogate(wide[at]) && at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
-}
-
-// Each character converted alone, "?" for one without a GBK form or whose conversion fails.
-std::string GbkByCharacterWithQuestionMarks(std::wstring_view wide)
-{
+    if (std::optional<std::string> whole = GbkFromWide(wide)) return *whole;
     std::string gbk;
     for (size_t at = 0; at < wide.size();) {
-        const size_t length = CharacterLengthAt(wide, at);
-        const std::optional<std::string> character = GbkFromCharacter(wide.substr(at, length));
-        gbk += character ? *character : std::string("?");
-        at += length;
+        const std::wstring_view character = CharacterAt(wide, at);
+        gbk += GbkFromCharacter(character).value_or("?");
+        at += character.size();
     }
     return gbk;
 }
+
+// A stretch ends after a whole surrogate pair, and each character without a GBK form is one "?".
+size_t AfterWholeCharacter(std::wstring_view text, size_t at) { return IsLowSurrogate(text[at]) ? at + 1 : at; }
+PastUnmapped QuestionMarkInstead(std::wstring_view text, size_t, size_t unmapped)
+{
+    return {unmapped, "?", unmapped + CodePointAt(text, unmapped).units};
+}
+constexpr StretchRule QuestionMarks{AfterWholeCharacter, QuestionMarkInstead};
 
 // Where the whole-text conversion failed: the index of the first character that has no GBK form.
 size_t FirstUnmapped(std::wstring_view wide)
 {
     size_t at = 0;
     while (at < wide.size()) {
-        const size_t length = CharacterLengthAt(wide, at);
-        if (!GbkFromCharacter(wide.substr(at, length))) return at;
-        at += length;
+        const std::wstring_view character = CharacterAt(wide, at);
+        if (!GbkFromCharacter(character)) return at;
+        at += character.size();
     }
     return wide.size();
 }
@@ -90,15 +89,10 @@ size_t FirstUnmapped(std::wstring_view wide)
 // The index of the first surrogate without its partner, or wide.size().
 size_t FirstLoneSurrogate(std::wstring_view wide)
 {
-    for (size_t at = 0; at < wide.size(); ++at) {
-        if (IsHighSurrogate(wide[at])) {
-            if (at + 1 < wide.size() && IsLowSurrogate(wide[at + 1]))
-                ++at;
-            else
-                return at;
-        } else if (IsLowSurrogate(wide[at])) {
-            return at;
-        }
+    for (size_t at = 0; at < wide.size();) {
+        const CodePointUnits character = CodePointAt(wide, at);
+        if (IsSurrogate(character.codePoint)) return at;
+        at += character.units;
     }
     return wide.size();
 }
@@ -136,34 +130,33 @@ std::optional<std::string> GbkFromWide(std::wstring_view wide, size_t* firstUnma
     return gbk;
 }
 
-// Converted a stretch at a time, so that each character without a GBK form costs no more than
-// its stretch, however long the text; each such character (a surrogate pair as one, a lone
-// surrogate too) is one "?".
 std::string GbkFromWideWithQuestionMarks(std::wstring_view wide)
+{
+    return GbkFromWideInStretches(wide, QuestionMarks);
+}
+
+std::string GbkFromWideInStretches(std::wstring_view wide, const StretchRule& rule)
 {
     constexpr size_t StretchUnits = 1 << 16;
     std::string gbk;
     size_t start = 0;
     while (start < wide.size()) {
-        size_t end = std::min(start + StretchUnits, wide.size());
-        if (end < wide.size() && IsLowSurrogate(wide[end])) ++end;  // a pair stays whole
+        const size_t end =
+            wide.size() - start > StretchUnits ? rule.stretchEnd(wide, start + StretchUnits) : wide.size();
         const std::wstring_view stretch = wide.substr(start, end - start);
         size_t unmapped = 0;
         if (std::optional<std::string> whole = GbkFromWide(stretch, &unmapped)) {
             gbk += *whole;
             start = end;
-            continue;
-        }
-        std::optional<std::string> before = GbkFromWide(stretch.substr(0, unmapped));
-        if (unmapped >= stretch.size() || !before) {
-            // The call failed with no character at fault: the stretch goes character by character.
-            gbk += GbkByCharacterWithQuestionMarks(stretch);
+        } else if (unmapped >= stretch.size()) {
+            gbk += GbkOfMappedText(stretch);
             start = end;
-            continue;
+        } else {
+            const PastUnmapped past = rule.pastUnmapped(wide, start, start + unmapped);
+            gbk += GbkOfMappedText(wide.substr(start, past.keptEnd - start));
+            gbk += past.mark;
+            start = past.resumeAt;
         }
-        gbk += *before;
-        gbk += '?';
-        start += unmapped + CharacterLengthAt(stretch, unmapped);
     }
     return gbk;
 }
