@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "namegen/batch/random_draw.h"
+#include "namegen/names/surname_opening.h"
 #include "runtime/text/gbk_walk.h"
 
 namespace {
@@ -25,9 +26,6 @@ void FindCharacterBoundaries(std::string_view text, std::vector<uint32_t>& bound
         boundaries.push_back(static_cast<uint32_t>(at));
     boundaries.push_back(static_cast<uint32_t>(text.size()));
 }
-
-// A blank as a reader sees one: the space, and the ideographic space U+3000 (GBK A1 A1).
-bool IsBlank(std::string_view character) { return character == " " || character == "\xA1\xA1"; }
 
 bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
 
@@ -100,7 +98,7 @@ void NamePool::TakeLine(std::string_view line)
     std::vector<uint32_t>& boundaries = boundaries_;
     FindCharacterBoundaries(line, boundaries);
     auto blankAt = [&](size_t i) {
-        return IsBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
+        return IsNameBlank(line.substr(boundaries[i], boundaries[i + 1] - boundaries[i]));
     };
     size_t from = 0;
     size_t to = boundaries.size() - 1;
@@ -113,14 +111,9 @@ void NamePool::TakeLine(std::string_view line)
 void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
-    for (size_t boundary = NextGbkCharacter(name.data(), 0, name.size());
-         boundary < name.size() && boundary <= longestSurname_;
-         boundary = NextGbkCharacter(name.data(), boundary, name.size())) {
-        auto surname = surnameIds_.find(name.substr(0, boundary));
-        if (surname == surnameIds_.end()) continue;
-        givenSpace_.ForEachIndexOf(name.substr(boundary),
-                                   [&](uint32_t index) { TakeIfFree(surname->second * given_ + index); });
-    }
+    ForEachSurnameOpening(name, surnameIds_, longestSurname_, [&](const auto& surname, size_t end) {
+        givenSpace_.ForEachIndexOf(name.substr(end), [&](uint32_t index) { TakeIfFree(surname.second * given_ + index); });
+    });
 }
 
 std::vector<uint32_t> NamePool::DrawRemainingKeys(uint32_t count) const

@@ -1,0 +1,88 @@
+// Reading a typed name: trimmed, split after the longest built-in surname it opens with.
+#include "namegen/report/read_name.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "namegen/facts/hanzi_facts.h"
+#include "namegen/names/built_in_surnames.h"
+#include "namegen/names/surname_opening.h"
+#include "runtime/text/gbk_walk.h"
+
+namespace {
+
+constexpr size_t FewestCharacters = 2;
+constexpr size_t MostCharacters = 4;
+constexpr size_t MostGivenCharacters = 2;
+
+// The characters of text without the blanks around it, each as a view.
+std::vector<std::string_view> TrimmedCharacters(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    for (size_t at = 0; at < text.size();) {
+        const size_t next = NextGbkCharacter(text.data(), at, text.size());
+        characters.push_back(text.substr(at, next - at));
+        at = next;
+    }
+    size_t from = 0;
+    size_t to = characters.size();
+    while (to > from && IsNameBlank(characters[to - 1])) --to;
+    while (from < to && IsNameBlank(characters[from])) ++from;
+    return std::vector<std::string_view>(characters.begin() + from, characters.begin() + to);
+}
+
+std::string Count(size_t number) { return std::to_string(number); }
+
+// How a character that is no Hanzi shows in the line about it: itself when it can be seen, a
+// blank by name, anything else by its bytes.
+std::string Shown(std::string_view character)
+{
+    if (IsNameBlank(character)) return "（空格）";
+    const auto first = static_cast<unsigned char>(character[0]);
+    if (character.size() == 2 || (first > 0x20 && first < 0x7F)) return "“" + std::string(character) + "”";
+    std::string bytes = "（";
+    for (char byte : character) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte));
+        bytes += hex;
+    }
+    return bytes + "）";
+}
+
+ReadName Unreadable(std::string problem)
+{
+    ReadName name;
+    name.problem = "无法读取：" + problem;
+    return name;
+}
+
+}  // namespace
+
+ReadName ReadTypedName(std::string_view typed)
+{
+    const std::vector<std::string_view> characters = TrimmedCharacters(typed);
+    if (characters.empty()) return Unreadable("没有名字");
+    if (characters.size() < FewestCharacters)
+        return Unreadable("名字只有 " + Count(characters.size()) + " 个字，至少要 " + Count(FewestCharacters) + " 个字");
+    if (characters.size() > MostCharacters)
+        return Unreadable("名字有 " + Count(characters.size()) + " 个字，最多 " + Count(MostCharacters) + " 个字");
+    for (size_t i = 0; i < characters.size(); ++i)
+        if (characters[i].size() != 2 || !IsGbkHanzi(characters[i].data()))
+            return Unreadable("第 " + Count(i + 1) + " 个字" + Shown(characters[i]) + "不是 GBK 里的汉字");
+
+    const std::string_view name(characters.front().data(),
+                                characters.back().data() + characters.back().size() - characters.front().data());
+    const BuiltInSurnameSet& builtIn = BuiltInSurnames();
+    size_t surnameEnd = characters.front().size();
+    ForEachSurnameOpening(name, builtIn.surnames, builtIn.longest,
+                          [&](std::string_view, size_t end) { surnameEnd = end; });
+
+    ReadName read;
+    read.surname = name.substr(0, surnameEnd);
+    read.given = name.substr(surnameEnd);
+    const size_t givenCharacters = read.given.size() / 2;
+    if (givenCharacters > MostGivenCharacters)
+        return Unreadable("姓“" + read.surname + "”后的名“" + read.given + "”有 " + Count(givenCharacters) +
+                          " 个字，最多 " + Count(MostGivenCharacters) + " 个字");
+    return read;
+}
