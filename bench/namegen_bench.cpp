@@ -12,7 +12,7 @@
 #include "best_by_turns.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/names/name_tables.h"
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 #include "runtime/memory/heap_block.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/program_lifecycle.h"
-#include "runtime/system/fatal_guard.h"
+#include "runtime/fatal/fatal_guard.h"
 #include "runtime/system/system_library.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)

@@ -4,14 +4,18 @@
 #include <windows.h>
 
 #include "app/form/form_objects.h"
-#include "app/lifecycle_watch.h"
-#include "app/form/main_form.h"
+#include "app/form/lifecycle_watch.h"
+#include "app/main_form.h"
 #include "app/form/window_placement.h"
 #include "gui/core/control_registry.h"
+#include "gui/core/system_commands.h"
+#include "gui/menus/control_shortcuts.h"
+#include "gui/window/minimum_window_size.h"
+#include "gui/window/session_end.h"
 #include "gui/core/window_handle.h"
 #include "namegen/names/name_tables.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 void StartUpProgram()
 {
@@ -43,7 +47,9 @@ void TearDownProgram()
     ReleaseNameTables();
     ReportLifecycleStep(LifecycleStep::NameTablesReleased);
     FreeRegistries();
+    ForgetSystemCommands();
+    ForgetControlShortcuts();
+    ForgetMinimumWindowSizes();
+    ForgetSessionEndHandlers();
     ReportLifecycleStep(LifecycleStep::RegistriesFreed);
 }
-
-void ExitProgram() { RuntimeExit(0); }

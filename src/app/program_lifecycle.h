@@ -14,6 +14,3 @@ void StartUpProgram();
 // Registered as the runtime's exit routine: the form objects in construction order, then the
 // name tables, then the framework's registries. The windows end with the process.
 void TearDownProgram();
-
-// The exit command: ends the program through the runtime's exit (tear-down, exit code 0).
-[[noreturn]] void ExitProgram();

@@ -12,12 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
-#include "app/lifecycle_watch.h"
+#include "app/main_form.h"
+#include "app/form/lifecycle_watch.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/window_handle.h"
-#include "runtime/system/fatal_guard.h"
-#include "runtime/system/runtime_error.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/fatal_guard.h"
+#include "runtime/fatal/runtime_error.h"
+#include "runtime/fatal/system_seam.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 

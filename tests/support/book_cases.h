@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 
 struct BookAndGender {
     NameSource book;

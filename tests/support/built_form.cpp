@@ -2,17 +2,19 @@
 #include "support/built_form.h"
 
 #include "app/form/form_objects.h"
-#include "app/form/main_form.h"
-#include "app/menu/name_options.h"
+#include "app/main_form.h"
+#include "app/settings/settings_key.h"
+#include "app/settings/window_placement_store.h"
 #include "app/save/save_list.h"
 #include "app/form/window_placement.h"
 #include "app/program_lifecycle.h"
 #include "gui/core/control_registry.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/window_handle.h"
 #include "namegen/names/name_tables.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 #include "support/window_texts.h"
 
 void BuiltForm::PrepareStartUp()

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "runtime/text/gbk_wide.h"
-#include "runtime/system/runtime_error.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/runtime_error.h"
+#include "runtime/fatal/system_seam.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 // Fresh registries per test, recording handlers and window read-back helpers.
 #include "support/framework_fixture.h"
 
+#include "gui/core/system_commands.h"
+#include "gui/menus/control_shortcuts.h"
+#include "gui/window/minimum_window_size.h"
+#include "gui/window/session_end.h"
+
 namespace {
 
 std::vector<Field> log;
@@ -102,6 +107,10 @@ void FrameworkTest::TearDown()
     EnumThreadWindows(GetCurrentThreadId(), &DestroyOne, 0);
     PumpMessages();
     FreeRegistries();
+    ForgetSystemCommands();
+    ForgetControlShortcuts();
+    ForgetMinimumWindowSizes();
+    ForgetSessionEndHandlers();
     log.clear();
 }
 

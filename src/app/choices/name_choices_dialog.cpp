@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/choices/name_choices_check.h"
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
 #include "gui/window/modal_dialog.h"
 #include "gui/text/text_boundary.h"
 

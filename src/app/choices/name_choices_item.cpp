@@ -1,29 +1,25 @@
-// The choices item of the window menu: the dialog it opens, and the choices it keeps and stores.
+// The choices item of the window menu and the dialog it opens.
 #include "app/choices/name_choices_item.h"
 
 #include "app/form/batch_recipe.h"
 #include "app/form/command_state.h"
 #include "app/form/form_objects.h"
 #include "app/choices/name_choices_dialog.h"
-#include "app/settings/name_choices_store.h"
+#include "app/settings/settings_in_force.h"
 #include "gui/menus/system_menu.h"
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_batch.h"
 
 namespace {
 
-NameChoices current;
-
 // A choice that cannot be stored still holds for this run.
 void OpenNameChoices()
 {
     const std::optional<NameChoices> chosen = [] {
         ModalDialogOpen open;
-        return AskNameChoices(AsWindow(MainWindow->Handle()), current, &ChoicesLeaveNoCharacter);
+        return AskNameChoices(AsWindow(MainWindow->Handle()), CurrentNameChoices(), &ChoicesLeaveNoCharacter);
     }();
-    if (!chosen) return;
-    current = *chosen;
-    StoreNameChoices(current);
+    if (chosen) SetNameChoices(*chosen);
 }
 
 }  // namespace
@@ -44,8 +40,6 @@ bool ChoicesLeaveNoCharacter(const NameChoices& choices)
 
 void AddNameChoicesItem(HWND window)
 {
-    current = ReadStoredNameChoices();
+    TakeStoredNameChoices();
     AddSystemMenuItem(window, NameChoicesCommand, "起名设置(&O)…", &OpenNameChoices);
 }
-
-NameChoices CurrentNameChoices() { return current; }

@@ -1,5 +1,5 @@
-// The window-menu item 起名设置(&O)… and the namer's choices in force: read from the registry at
-// start, changed and stored by the choices dialog.
+// The window-menu item 起名设置(&O)…: the choices dialog that changes the choices in force
+// (app/settings).
 #pragma once
 
 #include <windows.h>
@@ -8,11 +8,8 @@
 
 inline constexpr UINT NameChoicesCommand = 0x1200;
 
-// Reads the stored choices and adds the item to window's system menu.
+// Takes the stored choices into force and adds the item to window's system menu.
 void AddNameChoicesItem(HWND window);
-
-// The choices in force: what the next batch is made with.
-NameChoices CurrentNameChoices();
 
 // Whether the choices leave no character for a place of the given name, for men or for women,
 // with the source in force.

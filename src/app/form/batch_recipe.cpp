@@ -2,9 +2,7 @@
 #include "app/form/batch_recipe.h"
 
 #include "app/form/form_objects.h"
-#include "app/choices/name_choices_item.h"
-#include "app/menu/name_options.h"
-#include "app/menu/name_source_menu.h"
+#include "app/settings/settings_in_force.h"
 
 NameRecipe RecipeOfForm(const char* surname)
 {

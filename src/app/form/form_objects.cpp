@@ -1,7 +1,7 @@
 // The form's objects, their construction and their destruction, in one order kept in one list.
 #include "app/form/form_objects.h"
 
-#include "app/lifecycle_watch.h"
+#include "app/form/lifecycle_watch.h"
 
 // class, variable: the construction order, which is also the destruction order.
 #define FORM_OBJECTS(X)            \

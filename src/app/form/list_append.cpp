@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/form/form_objects.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 namespace {
 

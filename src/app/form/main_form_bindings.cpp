@@ -16,7 +16,7 @@
 #include "gui/text/text_boundary.h"
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_list_commands.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 namespace {
 

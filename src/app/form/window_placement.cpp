@@ -1,17 +1,11 @@
 // WindowPlacement: read, checked against the monitors of now, applied; and stored.
 #include "app/form/window_placement.h"
 
-#include <cstring>
-#include <string>
-
 #include "app/form/form_layout.h"
 #include "app/form/form_objects.h"
 #include "gui/window/session_end.h"
 #include "gui/core/window_handle.h"
-#include "app/menu/name_options.h"
-#include "runtime/system/registry_key.h"
-
-const char WindowPlacementValue[] = "WindowPlacement";
+#include "app/settings/window_placement_store.h"
 
 namespace {
 
@@ -35,11 +29,9 @@ bool IsKnownState(UINT showCommand)
 
 std::optional<WINDOWPLACEMENT> UsableStoredPlacement()
 {
-    const std::optional<std::string> bytes =
-        RegistryKey::OpenForReading(HKEY_CURRENT_USER, OptionsKeyPath).ReadBinary(WindowPlacementValue);
-    WINDOWPLACEMENT placement{};
-    if (!bytes || bytes->size() != sizeof placement) return std::nullopt;
-    std::memcpy(&placement, bytes->data(), sizeof placement);
+    std::optional<WINDOWPLACEMENT> stored = ReadStoredWindowPlacement();
+    if (!stored) return std::nullopt;
+    WINDOWPLACEMENT& placement = *stored;
     const RECT& normal = placement.rcNormalPosition;
     if (placement.length != sizeof placement || !IsKnownState(placement.showCmd)) return std::nullopt;
     if (normal.right - normal.left < SmallestFormWidth || normal.bottom - normal.top < SmallestFormHeight)
@@ -78,8 +70,7 @@ void StoreWindowPlacement(HWND window)
     placement.length = sizeof placement;
     if (!IsWindow(window) || !GetWindowPlacement(window, &placement)) return;
     // A placement that cannot be written leaves the next start at the usual place.
-    RegistryKey::CreateForWriting(HKEY_CURRENT_USER, OptionsKeyPath)
-        .WriteBinary(WindowPlacementValue, &placement, sizeof placement);
+    StoreWindowPlacementValue(placement);
 }
 
 void RememberWindowPlacement(HWND window)

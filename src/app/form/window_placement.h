@@ -1,5 +1,5 @@
 // The main window's place, size and state, remembered between runs as the REG_BINARY value
-// WindowPlacement (a WINDOWPLACEMENT) under HKCU\Software\Tovira.
+// WindowPlacement (a WINDOWPLACEMENT; app/settings/window_placement_store.h).
 #pragma once
 
 #include <windows.h>
@@ -7,8 +7,6 @@
 #include <optional>
 
 #include "gui/window/window.h"
-
-extern const char WindowPlacementValue[];  // "WindowPlacement"
 
 // The stored placement when it is one the window may take now: the value's size and length
 // field are a WINDOWPLACEMENT's, its state is normal, minimised or maximised, its normal

@@ -1,55 +1,35 @@
-// The name options' menu items, their toggling, and their values in the registry.
+// The name options' menu items and their toggling.
 #include "app/menu/name_options.h"
 
 #include "app/form/form_objects.h"
-#include "gui/menus/system_menu.h"
+#include "app/settings/settings_in_force.h"
 #include "gui/core/window_handle.h"
-#include "runtime/system/registry_key.h"
-
-const char OptionsKeyPath[] = "Software\\Tovira";
-const char ShowPinyinValue[] = "ShowPinyin";
-const char UniqueNamesValue[] = "UniqueNames";
+#include "gui/menus/system_menu.h"
 
 namespace {
 
-NameOptions current;
+void CheckItem(UINT command, bool on) { SetSystemMenuCheck(AsWindow(MainWindow->Handle()), command, on); }
 
-bool StoredOption(const RegistryKey& key, const char* name) { return key.ReadDword(name).value_or(0) != 0; }
-
-// The program writes only these two values; a value that cannot be written leaves the option
-// in force for this run all the same.
-void StoreOption(const char* name, bool on)
+void ToggleShowPinyin()
 {
-    RegistryKey::CreateForWriting(HKEY_CURRENT_USER, OptionsKeyPath).WriteDword(name, on ? 1 : 0);
+    const bool on = !CurrentNameOptions().withReading;
+    CheckItem(ShowPinyinCommand, on);
+    SetShowPinyin(on);
 }
 
-void Toggle(bool& option, UINT command, const char* name)
+void ToggleUniqueNames()
 {
-    option = !option;
-    SetSystemMenuCheck(AsWindow(MainWindow->Handle()), command, option);
-    StoreOption(name, option);
+    const bool on = !CurrentNameOptions().noRepeats;
+    CheckItem(UniqueNamesCommand, on);
+    SetUniqueNames(on);
 }
-
-void ToggleShowPinyin() { Toggle(current.withReading, ShowPinyinCommand, ShowPinyinValue); }
-void ToggleUniqueNames() { Toggle(current.noRepeats, UniqueNamesCommand, UniqueNamesValue); }
 
 }  // namespace
 
-NameOptions ReadStoredNameOptions()
-{
-    RegistryKey key = RegistryKey::OpenForReading(HKEY_CURRENT_USER, OptionsKeyPath);
-    NameOptions options;
-    options.withReading = StoredOption(key, ShowPinyinValue);
-    options.noRepeats = StoredOption(key, UniqueNamesValue);
-    return options;
-}
-
 void AddNameOptionItems(HWND window)
 {
-    current = ReadStoredNameOptions();
+    const NameOptions stored = TakeStoredNameOptions();
     // Without the items the options stay as stored: nothing else depends on the menu.
-    AddSystemMenuCheckItem(window, ShowPinyinCommand, "显示拼音(&P)", current.withReading, &ToggleShowPinyin);
-    AddSystemMenuCheckItem(window, UniqueNamesCommand, "名单不重复(&U)", current.noRepeats, &ToggleUniqueNames);
+    AddSystemMenuCheckItem(window, ShowPinyinCommand, "显示拼音(&P)", stored.withReading, &ToggleShowPinyin);
+    AddSystemMenuCheckItem(window, UniqueNamesCommand, "名单不重复(&U)", stored.noRepeats, &ToggleUniqueNames);
 }
-
-NameOptions CurrentNameOptions() { return current; }

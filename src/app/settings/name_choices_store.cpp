@@ -3,10 +3,9 @@
 
 #include <windows.h>
 
-#include "app/menu/name_options.h"
+#include "app/settings/settings_key.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "runtime/text/gbk_walk.h"
-#include "runtime/system/registry_key.h"
 
 const char GenerationCharValue[] = "GenerationChar";
 const char GenerationPlaceValue[] = "GenerationPlace";
@@ -33,7 +32,7 @@ uint8_t StoredDword(const RegistryKey& key, const char* name, uint32_t lowest, u
 
 NameChoices ReadStoredNameChoices()
 {
-    const RegistryKey key = RegistryKey::OpenForReading(HKEY_CURRENT_USER, OptionsKeyPath);
+    const RegistryKey key = OpenSettingsForReading();
     NameChoices choices;
     choices.generationPlace = StoredDword(key, GenerationPlaceValue, 1, 2, 1);
     choices.length = static_cast<GivenNameLength>(
@@ -50,7 +49,7 @@ NameChoices ReadStoredNameChoices()
 
 bool StoreNameChoices(const NameChoices& choices)
 {
-    const RegistryKey key = RegistryKey::CreateForWriting(HKEY_CURRENT_USER, OptionsKeyPath);
+    const RegistryKey key = OpenSettingsForWriting();
     // Every value is written even when one fails: the others still hold.
     bool written = key.WriteString(GenerationCharValue, choices.generationChar);
     written &= key.WriteDword(GenerationPlaceValue, choices.generationPlace);

@@ -1,4 +1,4 @@
-// The namer's choices as the registry holds them under HKCU\Software\Tovira (OptionsKeyPath),
+// The namer's choices as the registry holds them under the settings key (OptionsKeyPath),
 // value by value: each missing or malformed value stands for its default alone.
 #pragma once
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <optional>
 
-#include "gui/controls/edit_refusal.h"
+#include "gui/core/edit_refusal.h"
 #include "gui/controls/edit_text_end.h"
 #include "gui/append/piece_pace.h"
 #include "gui/window/responsive_work.h"

@@ -8,7 +8,7 @@
 #include "gui/controls/edit_text_end.h"
 #include "gui/text/text_boundary.h"
 #include "gui/core/window_handle.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/subclassing.h"
 #include "gui/text/text_boundary.h"

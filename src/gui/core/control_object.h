@@ -13,7 +13,7 @@
 
 #include "gui/core/optional.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 #include "runtime/text/text.h"
 
 struct ControlObject;

@@ -1,10 +1,6 @@
 // The framework's registries: creation, release, lookup and growth.
 #include "gui/core/control_registry.h"
 
-#include "gui/menus/control_shortcuts.h"
-#include "gui/window/minimum_window_size.h"
-#include "gui/window/session_end.h"
-#include "gui/menus/system_commands.h"
 #include "runtime/memory/heap_block.h"
 
 ArrayValue ControlRegistry = nullptr;
@@ -35,10 +31,6 @@ void FreeRegistries()
     CommandRegistry = nullptr;
     ReleaseArray(SubclassRegistry, ElementOwnership::OwnsElements);
     SubclassRegistry = nullptr;
-    ForgetSystemCommands();
-    ForgetControlShortcuts();
-    ForgetMinimumWindowSizes();
-    ForgetSessionEndHandlers();
 }
 
 int32_t RegistryCount(ArrayValue registry) { return ArrayElementCount(registry); }

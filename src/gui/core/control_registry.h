@@ -57,7 +57,9 @@ extern int32_t ModuleInstance;         // recorded at start, given to every Crea
 
 // Sets the four registries to empty arrays. Once at start, after the objects are constructed.
 void CreateRegistries();
-// Releases the registries' entries and arrays and RegisteredClassName. Once at tear-down.
+// Releases the registries' entries and arrays and RegisteredClassName. Once at tear-down; the
+// tables of the rooms above (system commands, shortcuts, minimum sizes, session-end handlers) are
+// their owners' to forget.
 void FreeRegistries();
 
 // Number of entries in a registry of records (0 for a null array).

@@ -6,8 +6,8 @@
 #include "gui/core/command_gate.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/created_message.h"
-#include "gui/controls/edit_refusal.h"
-#include "gui/menus/system_commands.h"
+#include "gui/core/edit_refusal.h"
+#include "gui/core/system_commands.h"
 #include "gui/core/window_handle.h"
 #include "runtime/memory/bits.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "gui/core/control_registry.h"
-#include "gui/window/message_loop.h"
+#include "gui/core/pending_exception.h"
 #include "gui/core/message_routing.h"
 #include "gui/core/window_handle.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "gui/core/optional.h"
-#include "gui/menus/system_commands.h"
+#include "gui/core/system_commands.h"
 
 // Appends a check item to window's system menu, after a separator before the window's first
 // such item; choosing it runs handler. False when the command is not an item command or the

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 // A GBK text as Windows takes it (null is the empty text).
 std::wstring WideText(const char* gbk);

@@ -1,17 +1,12 @@
-// RunMessageLoop and the exception a handler left pending.
+// RunMessageLoop.
 #include "gui/window/message_loop.h"
 
 #include <windows.h>
 
-#include <utility>
-
 #include "gui/core/control_registry.h"
+#include "gui/core/pending_exception.h"
 #include "gui/menus/control_shortcuts.h"
 #include "gui/window/dialog_keys.h"
-
-namespace {
-std::exception_ptr pending;
-}
 
 int32_t RunMessageLoop()
 {
@@ -27,14 +22,4 @@ int32_t RunMessageLoop()
     MainWindowHandle = 0;
     ModuleInstance = 0;
     return static_cast<int32_t>(message.wParam);
-}
-
-void KeepPendingException(std::exception_ptr exception)
-{
-    if (!pending) pending = std::move(exception);
-}
-
-void RethrowPendingException()
-{
-    if (std::exception_ptr exception = std::exchange(pending, nullptr)) std::rethrow_exception(exception);
 }

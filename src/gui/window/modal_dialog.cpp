@@ -4,7 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/text/text_boundary.h"
 

@@ -1,6 +1,7 @@
 // ResponsiveWork: the message pump between the steps of long work, and what it holds back.
 #include "gui/window/responsive_work.h"
 
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 
 namespace {

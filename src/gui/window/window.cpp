@@ -6,6 +6,7 @@
 #include "gui/core/control_registry.h"
 #include "gui/window/deferred_call.h"
 #include "gui/window/dialog_keys.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/message_routing.h"
 #include "gui/window/minimum_window_size.h"
@@ -14,8 +15,8 @@
 #include "gui/core/subclassing.h"
 #include "gui/text/text_boundary.h"
 #include "gui/core/window_handle.h"
-#include "runtime/text/conversions.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/memory/conversions.h"
+#include "runtime/text/owned_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 namespace {
 

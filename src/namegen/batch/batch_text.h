@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 // Joining each piece onto the whole text would copy the whole text once per piece; this keeps
 // room to spare and copies only when the room runs out, doubling it.

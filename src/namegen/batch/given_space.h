@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 
 // A given name in resolved entries: the entries its characters come from, in order, and the verse cited.
 struct ResolvedGiven {

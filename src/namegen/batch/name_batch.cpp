@@ -13,8 +13,8 @@
 #include "namegen/batch/name_pool.h"
 #include "namegen/names/name_tables.h"
 #include "namegen/books/packed_pairs.h"
-#include "namegen/batch/random_draw.h"
-#include "namegen/batch/resolved_table.h"
+#include "namegen/draw/random_draw.h"
+#include "namegen/names/resolved_table.h"
 #include "namegen/traditional/traditional_forms.h"
 
 namespace {

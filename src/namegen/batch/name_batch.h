@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "namegen/batch/name_recipe.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 class BatchText;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "namegen/batch/name_batch.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 // "姓名列表如下：\r\n": the first line of the name list.
 extern const char NameListHeader[];

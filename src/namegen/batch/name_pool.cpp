@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 #include "namegen/names/surname_opening.h"
 #include "runtime/text/gbk_walk.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "namegen/batch/given_space.h"
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 
 // Every name is a key: surname id * G + the given name's index, over the distinct entries of the
 // surname table (one for a given surname) and the G given names of the space. A bit for each key

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 
 enum class GivenNameLength : uint8_t { Mixed = 0, One = 1, Two = 2 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 #include "namegen/tables/poetry_table.h"
 
 class BookLines {

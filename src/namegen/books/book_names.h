@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 
 // A character as its two GBK bytes, lead << 8 | trail, and a line of the book that holds it.
 struct BookChar {

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "namegen/batch/name_source.h"
+#include "namegen/books/name_source.h"
 #include "namegen/books/packed_pairs.h"
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 
 // Shared: a batch keeps its tables however many others are resolved meanwhile.
 struct BookTables {

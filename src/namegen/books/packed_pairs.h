@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 
 // A pair's two characters as shown, and where its line's citation and line end stand.
 struct PackedPair {

@@ -2,7 +2,7 @@
 #include "namegen/names/name_composition.h"
 
 #include "namegen/names/name_tables.h"
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 
 const char* DrawTableEntry(ArrayValue table)
 {

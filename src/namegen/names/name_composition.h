@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/memory/array.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 // The entry at a drawn position of table, in place: the table keeps it. Drawing from an empty
 // table is runtime error 1, which ends the program.

@@ -1,7 +1,10 @@
-// The built-in name tables: their texts and their loading and release.
+// The built-in name tables: their texts, their loading and release, and their resolved forms.
 #include "namegen/names/name_tables.h"
 
-#include "namegen/batch/resolved_table.h"
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "runtime/text/split_text.h"
 
 // The three tables as the program ships them, entries separated by commas. The order and the
@@ -56,6 +59,40 @@ const char SurnamesSource[] =
 ArrayValue MaleGivenChars;
 ArrayValue FemaleGivenChars;
 ArrayValue Surnames;
+
+namespace {
+
+// One resolved table for each way of showing it.
+struct ResolvedVariants {
+    std::vector<std::pair<ShownForm, std::unique_ptr<ResolvedTable>>> tables;
+
+    const ResolvedTable& Of(ArrayValue table, ReadingKind reading, ShownForm shown)
+    {
+        for (const auto& [form, resolved] : tables)
+            if (form == shown) return *resolved;
+        return *tables.emplace_back(shown, std::make_unique<ResolvedTable>(table, reading, shown)).second;
+    }
+};
+
+ResolvedVariants surnames, maleGiven, femaleGiven;
+
+// What was resolved from the tables, dropped whenever they are about to change.
+void ForgetResolvedTables()
+{
+    surnames.tables.clear();
+    maleGiven.tables.clear();
+    femaleGiven.tables.clear();
+}
+
+}  // namespace
+
+const ResolvedTable& ResolvedSurnames(ShownForm shown) { return surnames.Of(Surnames, ReadingKind::Surname, shown); }
+
+const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown)
+{
+    return isMale ? maleGiven.Of(MaleGivenChars, ReadingKind::GivenName, shown)
+                  : femaleGiven.Of(FemaleGivenChars, ReadingKind::GivenName, shown);
+}
 
 void CreateEmptyNameTables()
 {

@@ -1,6 +1,7 @@
 // The built-in name tables: given-name characters for men and for women, and surnames.
 #pragma once
 
+#include "namegen/names/resolved_table.h"
 #include "runtime/memory/array.h"
 
 // The tables' texts (GBK, entries separated by ","), as shipped.
@@ -21,3 +22,8 @@ void LoadNameTables();
 
 // Releases the tables, each element first and then the array, in the order male, female, surnames.
 void ReleaseNameTables();
+
+// The three name tables as they are loaded now, resolved on first use after each loading, once
+// for each way of showing them.
+const ResolvedTable& ResolvedSurnames(ShownForm shown = nullptr);
+const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown = nullptr);

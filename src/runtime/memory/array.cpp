@@ -1,9 +1,9 @@
 // Array blocks: element count, bounds test, creation, re-dimensioning and release.
 #include "runtime/memory/array.h"
 
-#include "runtime/text/conversions.h"
+#include "runtime/memory/conversions.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 namespace {
 

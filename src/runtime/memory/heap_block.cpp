@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 namespace {
 

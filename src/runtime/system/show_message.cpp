@@ -3,7 +3,7 @@
 
 #include "runtime/text/format_value.h"
 #include "runtime/text/gbk_wide.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/system_seam.h"
 
 int32_t ShowMessage(const TaggedValue& content, int32_t style, bool styleGiven, const char* title, bool titleGiven)
 {

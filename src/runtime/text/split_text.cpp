@@ -6,7 +6,7 @@
 #include "runtime/text/gbk_walk.h"
 #include "runtime/memory/growable_buffer.h"
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 #include "runtime/text/text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/text/conversions.h"
+#include "runtime/memory/conversions.h"
 #include "runtime/text/gbk_wide.h"
 
 namespace {

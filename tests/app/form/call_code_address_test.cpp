@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/memory/array.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 
 // Calls stub(routine, elements, count, callerCleans) directly and reports by how many bytes
 // the stack pointer differs afterwards from before the four arguments were pushed (0 when the

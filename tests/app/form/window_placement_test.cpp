@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
-#include "app/form/main_form.h"
-#include "app/menu/name_options.h"
+#include "app/main_form.h"
+#include "app/settings/settings_key.h"
+#include "app/settings/window_placement_store.h"
 #include "app/program_lifecycle.h"
 #include "support/built_form.h"
 #include "runtime/system/registry_key.h"

@@ -1,6 +1,9 @@
 // The name options on the built form: the system menu's items, toggling them, the registry, and
 // the batches they make; the readings' column in the list.
 #include "app/menu/name_options.h"
+#include "app/settings/name_options_store.h"
+#include "app/settings/settings_in_force.h"
+#include "app/settings/settings_key.h"
 
 #include <windows.h>
 
@@ -11,8 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
-#include "app/form/main_form.h"
+#include "app/main_form.h"
 #include "support/built_form.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"

@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
+#include "app/settings/name_source_store.h"
 #include "app/menu/name_options.h"
+#include "app/settings/settings_in_force.h"
+#include "app/settings/settings_key.h"
 #include "support/built_form.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"

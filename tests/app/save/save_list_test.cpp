@@ -15,7 +15,7 @@
 #include "support/built_form.h"
 #include "app/save/list_file_formats.h"
 #include "gui/menus/control_shortcuts.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/system_seam.h"
 #include "support/address_space_hog.h"
 #include "support/gbk.h"
 #include "support/holder_process.h"

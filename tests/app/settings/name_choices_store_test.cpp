@@ -11,7 +11,7 @@
 
 #include "support/built_form.h"
 
-#include "app/menu/name_options.h"
+#include "app/settings/settings_key.h"
 #include "support/gbk.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/framework_fixture.h"
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
 #include "gui/controls/edit_box.h"
 #include "gui/controls/label.h"
 #include "gui/controls/push_button.h"

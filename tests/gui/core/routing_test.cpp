@@ -6,6 +6,7 @@
 
 #include "support/framework_fixture.h"
 #include "gui/core/command_gate.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/message_routing.h"
 #include "gui/controls/push_button.h"

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "support/gbk.h"
 

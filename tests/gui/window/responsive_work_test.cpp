@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 
 namespace {

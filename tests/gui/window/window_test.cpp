@@ -7,6 +7,7 @@
 
 #include "support/framework_fixture.h"
 #include "gui/window/deferred_call.h"
+#include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/window/window.h"
 #include "gui/core/window_handle.h"

@@ -7,7 +7,7 @@
 
 #include "support/loaded_name_tables.h"
 #include "namegen/batch/name_list_commands.h"
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 #include "support/gbk.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "namegen/readings/given_name_readings.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "namegen/readings/name_reading.h"
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 #include "support/gbk.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "runtime/memory/bits.h"
-#include "runtime/text/conversions.h"
+#include "runtime/memory/conversions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "runtime/system/show_message.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/system_seam.h"
 #include "runtime/memory/tagged_value.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 #include "runtime/memory/small_block_pool.h"
 #include "runtime/text/split_text.h"
 #include "support/heap_census.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/memory/heap_block.h"
-#include "runtime/memory/owned_text.h"
+#include "runtime/text/owned_text.h"
 #include "runtime/text/text.h"
 #include "support/gbk.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixed_draw_source.h"
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 
 namespace {
 

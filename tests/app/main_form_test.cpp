@@ -1,5 +1,5 @@
 // The main form as built in-process with real windows: layout, first state, icon, the bindings.
-#include "app/form/main_form.h"
+#include "app/main_form.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Truncation of floating-point values to 32-bit integers.
-#include "runtime/text/conversions.h"
+#include "runtime/memory/conversions.h"
 
 #include <cmath>
 

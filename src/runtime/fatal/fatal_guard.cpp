@@ -1,7 +1,7 @@
 // RunGuarded: the program's entry runs everything inside it.
-#include "runtime/system/fatal_guard.h"
+#include "runtime/fatal/fatal_guard.h"
 
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 void RunGuarded(void (*body)())
 {

@@ -1,5 +1,5 @@
 // The registered item commands of system menus.
-#include "gui/menus/system_commands.h"
+#include "gui/core/system_commands.h"
 
 namespace {
 

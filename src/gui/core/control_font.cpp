@@ -1,5 +1,5 @@
 // SetControlFont: every control gets a font object of its own.
-#include "gui/controls/control_font.h"
+#include "gui/core/control_font.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // The watch in force and the notifications it takes.
-#include "gui/controls/edit_refusal.h"
+#include "gui/core/edit_refusal.h"
 
 namespace {
 EditRefusalWatch* watching = nullptr;  // the innermost watch, or null

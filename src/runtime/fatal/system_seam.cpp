@@ -1,5 +1,5 @@
 // The real platform calls and the seam that holds them.
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/system_seam.h"
 
 namespace {
 SystemSeam realCalls{&MessageBoxW, &ExitProcess};

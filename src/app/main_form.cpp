@@ -1,5 +1,5 @@
 // BuildMainForm and the main window's creation event.
-#include "app/form/main_form.h"
+#include "app/main_form.h"
 
 #include <windows.h>
 
@@ -13,7 +13,6 @@
 #include "app/menu/name_options.h"
 #include "app/menu/name_source_menu.h"
 #include "app/form/page_address.h"
-#include "app/program_lifecycle.h"
 #include "app/save/save_list.h"
 #include "app/form/window_placement.h"
 #include "gui/core/control_kind.h"
@@ -24,8 +23,8 @@
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/names/name_tables.h"
-#include "runtime/text/conversions.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/memory/conversions.h"
+#include "runtime/fatal/runtime_error.h"
 #include "runtime/system/screen.h"
 #include "runtime/text/text.h"
 
@@ -152,3 +151,5 @@ void OnMainWindowCreated()
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     LoadNameTables();
 }
+
+void ExitProgram() { RuntimeExit(0); }

@@ -21,6 +21,9 @@ bool CreateMainForm();
 // The browser panel with the program's page, last in the tab order.
 void CreateBrowserPanel();
 
+// The exit command: ends the program through the runtime's exit (tear-down, exit code 0).
+[[noreturn]] void ExitProgram();
+
 // The main window's creation event: sets the window icon and loads the name tables, before
 // any control exists.
 void OnMainWindowCreated();

@@ -1,22 +1,19 @@
 // The fatal boxes, the exit slot and the one way out of the process.
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
-#include "runtime/text/gbk_wide.h"
-#include "runtime/system/system_seam.h"
+#include "runtime/fatal/system_seam.h"
 
 namespace {
 
 void (*exitCallback)();
 bool exiting;
 
-void ShowFatalBox(const char* text)
-{
-    CurrentSystemSeam().messageBox(nullptr, WideFromGbk(text).c_str(), L"error", MB_OK | MB_ICONERROR);
-}
+// The fatal path stands on nothing but the seam, so its texts are written in UTF-16 here.
+void ShowFatalBox(const wchar_t* text) { CurrentSystemSeam().messageBox(nullptr, text, L"error", MB_OK | MB_ICONERROR); }
 
 }  // namespace
 
@@ -37,15 +34,15 @@ void RuntimeExit(uint32_t exitCode)
 
 void ReportRuntimeError(int32_t code, uint32_t context)
 {
-    char text[256];
-    wsprintfA(text, "program internal error number is %d. (0x%Xh)", code, context);
+    wchar_t text[64];  // 40 characters, a number of at most 11 and one of at most 8
+    wsprintfW(text, L"program internal error number is %d. (0x%Xh)", code, context);
     ShowFatalBox(text);
     RuntimeExit(0);
 }
 
 void ReportOutOfMemory()
 {
-    ShowFatalBox("内存不足");
+    ShowFatalBox(L"内存不足");
     RuntimeExit(0);
 }
 

@@ -1,5 +1,5 @@
 // Resolving the name tables, and keeping them resolved until the tables change.
-#include "namegen/batch/resolved_table.h"
+#include "namegen/names/resolved_table.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,7 +7,6 @@
 
 #include "namegen/names/avoided_chars.h"
 #include "namegen/readings/name_reading.h"
-#include "namegen/names/name_tables.h"
 #include "runtime/text/text.h"
 
 void ResolvedTable::Add(std::string_view text, ReadingKind reading, ShownForm shown, std::string_view verse)
@@ -83,37 +82,4 @@ ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoi
         Keep(entry, base.written_[position]);
     }
     Number();
-}
-
-namespace {
-
-// One resolved table for each way of showing it.
-struct ResolvedVariants {
-    std::vector<std::pair<ShownForm, std::unique_ptr<ResolvedTable>>> tables;
-
-    const ResolvedTable& Of(ArrayValue table, ReadingKind reading, ShownForm shown)
-    {
-        for (const auto& [form, resolved] : tables)
-            if (form == shown) return *resolved;
-        return *tables.emplace_back(shown, std::make_unique<ResolvedTable>(table, reading, shown)).second;
-    }
-};
-
-ResolvedVariants surnames, maleGiven, femaleGiven;
-
-}  // namespace
-
-const ResolvedTable& ResolvedSurnames(ShownForm shown) { return surnames.Of(Surnames, ReadingKind::Surname, shown); }
-
-const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown)
-{
-    return isMale ? maleGiven.Of(MaleGivenChars, ReadingKind::GivenName, shown)
-                  : femaleGiven.Of(FemaleGivenChars, ReadingKind::GivenName, shown);
-}
-
-void ForgetResolvedTables()
-{
-    surnames.tables.clear();
-    maleGiven.tables.clear();
-    femaleGiven.tables.clear();
 }

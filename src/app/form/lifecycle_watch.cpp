@@ -1,5 +1,5 @@
 // The watcher of the start-up and tear-down steps.
-#include "app/lifecycle_watch.h"
+#include "app/form/lifecycle_watch.h"
 
 namespace {
 LifecycleWatcher watcher;

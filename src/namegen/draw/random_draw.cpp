@@ -1,5 +1,5 @@
 // The stateless counter draw.
-#include "namegen/batch/random_draw.h"
+#include "namegen/draw/random_draw.h"
 
 #include <x86intrin.h>
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/memory/heap_block.h"
-#include "runtime/system/runtime_error.h"
+#include "runtime/fatal/runtime_error.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
 #include "support/window_texts.h"

@@ -108,11 +108,3 @@ private:
     uint32_t longestReading_ = 0;
     uint32_t longestVerse_ = 0;
 };
-
-// The three name tables as they are loaded now, resolved on first use after each loading, once
-// for each way of showing them.
-const ResolvedTable& ResolvedSurnames(ShownForm shown = nullptr);
-const ResolvedTable& ResolvedGivenChars(bool isMale, ShownForm shown = nullptr);
-
-// Drops what was resolved: the tables are about to change.
-void ForgetResolvedTables();
