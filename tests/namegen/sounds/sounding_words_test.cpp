@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "namegen/report/name_report.h"
 #include "namegen/sounds/name_syllables.h"
 #include "namegen/sounds/sound_lines.h"
 #include "namegen/sounds/sounding_words.h"
@@ -132,6 +133,36 @@ TEST(SoundLines, AllThreeInOrder)
 {
     EXPECT_EQ(Utf8(SoundLines(Gbk(u8"范"), Gbk(u8"统"))),
               Utf8(Gbk(u8"声调：去声 上声（仄仄）\r\n谐音：饭桶（同音）\r\n多音：无\r\n")));
+}
+
+}  // namespace
+
+namespace {
+
+// The report of a typed name ends with the three sound lines, for each example everyone knows.
+TEST(NameReportSounds, ExamplesEndTheReport)
+{
+    static const struct {
+        const char8_t* name;
+        const char8_t* lines;
+    } cases[] = {
+        {u8"杜子腾", u8"声调：去声 上声 阳平（仄仄平）\r\n谐音：肚子疼（同音）\r\n多音：无\r\n"},
+        {u8"史珍香", u8"声调：上声 阴平 阴平（仄平平）\r\n谐音：屎真香（同音）\r\n多音：无\r\n"},
+        {u8"范统", u8"声调：去声 上声（仄仄）\r\n谐音：饭桶（同音）\r\n多音：无\r\n"},
+        {u8"杨伟", u8"声调：阳平 上声（平仄）\r\n谐音：阳痿（同音）\r\n多音：无\r\n"},
+        {u8"胡丽晶", u8"声调：阳平 去声 阴平（平仄平）\r\n谐音：狐狸（同音）、狐狸精（同音）\r\n多音：无\r\n"},
+        {u8"张子涵", u8"声调：阴平 上声 阳平（平仄平）\r\n谐音：无\r\n多音：无\r\n"},
+        {u8"王浩然", u8"声调：阳平 去声 阳平（平仄平）\r\n谐音：无\r\n多音：无\r\n"},
+        {u8"李欣怡", u8"声调：上声 阴平 阳平（仄平平）\r\n谐音：无\r\n多音：无\r\n"},
+        {u8"欧阳乐茜", u8"声调：阴平 阳平 去声 去声（平平仄仄）\r\n谐音：无\r\n多音：乐 lè/yuè、茜 qiàn/xī\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.name)));
+        const std::string report = NameReport(Gbk(c.name));
+        const std::string lines = Gbk(c.lines);
+        ASSERT_GE(report.size(), lines.size());
+        EXPECT_EQ(Utf8(report.substr(report.size() - lines.size())), Utf8(lines));
+    }
 }
 
 }  // namespace
