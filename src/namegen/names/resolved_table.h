@@ -80,6 +80,9 @@ public:
     // The entries of base (which must outlive this) that hold no avoided character, shown or
     // as written, in their order: a draw keeps their odds among themselves.
     ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided);
+    // The same, also without entries whose text as written holds a character outside levels
+    // (AllWithinLevels).
+    ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided, uint8_t levels);
     ResolvedTable(const ResolvedTable&) = delete;
     ResolvedTable& operator=(const ResolvedTable&) = delete;
 

@@ -1,8 +1,8 @@
 // Reading a name syllable by syllable, from the readings the name's reading is spelled with.
 #include "namegen/sounds/name_syllables.h"
 
+#include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "namegen/readings/given_name_readings.h"
 #include "namegen/readings/hanzi_readings.h"
@@ -26,43 +26,71 @@ std::vector<SyllableSound> EachCharacter(std::string_view text, Read read)
     return syllables;
 }
 
-// The spellings of every Hanzi reading, for splitting a surname's word into its syllables.
-const std::unordered_map<std::string_view, uint16_t>& Spellings()
+// Splits letters[from..] into the rest of the syllables, one for each hint (a character's own
+// reading's letters, tried first; then the longer first), each a syllable of some Hanzi.
+bool Split(const PlainLetters& plain, size_t from, const std::vector<std::string>& hints, size_t syllable,
+           std::vector<size_t>& ends)
 {
-    static const auto spellings = [] {
-        std::unordered_map<std::string_view, uint16_t> all;
-        for (int32_t position = HanziWithoutReading + 1; position < HanziSyllableCount; ++position)
-            all.emplace(std::string_view(HanziSyllables[position].text, HanziSyllables[position].length),
-                        static_cast<uint16_t>(position));
-        return all;
-    }();
-    return spellings;
-}
-
-// Splits word (no apostrophes) into exactly count known spellings, trying the longest first.
-bool Split(std::string_view word, size_t count, std::vector<SyllableSound>& syllables)
-{
-    if (count == 0) return word.empty();
-    for (size_t length = std::min<size_t>(word.size(), 7); length > 0; --length) {
-        auto found = Spellings().find(word.substr(0, length));
-        if (found == Spellings().end()) continue;
-        syllables.push_back(SoundOfHanziSyllable(found->second));
-        if (Split(word.substr(length), count - 1, syllables)) return true;
-        syllables.pop_back();
+    const size_t left = plain.letters.size() - from;
+    if (syllable == hints.size()) return left == 0;
+    std::vector<size_t> lengths;
+    if (!hints[syllable].empty() && hints[syllable].size() <= left &&
+        plain.letters.compare(from, hints[syllable].size(), hints[syllable]) == 0)
+        lengths.push_back(hints[syllable].size());
+    for (size_t length = std::min<size_t>(left, 6); length > 0; --length) lengths.push_back(length);
+    for (size_t length : lengths) {
+        if (!IsSyllableLetters(std::string_view(plain.letters).substr(from, length))) continue;
+        ends.push_back(from + length);
+        if (Split(plain, from + length, hints, syllable + 1, ends)) return true;
+        ends.pop_back();
     }
     return false;
+}
+
+// The word's syllables, one for each character of text, whose own readings guide the split.
+template <class Read>
+bool SplitWord(std::string_view word, std::string_view text, Read read, std::vector<SyllableSound>& syllables)
+{
+    std::string letters(word);
+    std::erase(letters, '\'');
+    const PlainLetters plain = PlainLettersOf(letters);
+    std::vector<std::string> hints;
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size())) {
+        std::string hint;
+        if (GbkCharacterLength(text.data(), at, text.size()) == 2) {
+            const SyllableSpelling& spelling =
+                HanziSyllables[read(static_cast<unsigned char>(text[at]), static_cast<unsigned char>(text[at + 1]))];
+            hint = PlainLettersOf(std::string_view(spelling.text, spelling.length)).letters;
+        }
+        hints.push_back(hint);
+    }
+    std::vector<size_t> ends;
+    if (!Split(plain, 0, hints, 0, ends)) return false;
+    size_t from = 0;
+    for (size_t end : ends) {
+        const size_t byteFrom = plain.starts[from];
+        const size_t byteTo = end < plain.starts.size() ? plain.starts[end] : letters.size();
+        syllables.push_back(SoundOfSpelling(std::string_view(letters).substr(byteFrom, byteTo - byteFrom)));
+        from = end;
+    }
+    return true;
 }
 
 }  // namespace
 
 std::vector<SyllableSound> SurnameSyllables(std::string_view surname)
 {
-    std::vector<SyllableSound> byCharacter = EachCharacter(surname, HanziSyllableAt);
-    std::string word = SurnameWord(surname.data(), static_cast<uint32_t>(surname.size()));
-    std::erase(word, '\'');
+    const std::string word = SurnameWord(surname.data(), static_cast<uint32_t>(surname.size()));
     std::vector<SyllableSound> syllables;
-    if (Split(word, byCharacter.size(), syllables)) return syllables;
-    return byCharacter;
+    if (SplitWord(word, surname, HanziSyllableAt, syllables)) return syllables;
+    return EachCharacter(surname, HanziSyllableAt);
+}
+
+std::vector<SyllableSound> SyllablesOfReading(std::string_view word, std::string_view text)
+{
+    std::vector<SyllableSound> syllables;
+    if (SplitWord(word, text, GivenNameSyllableAt, syllables)) return syllables;
+    return std::vector<SyllableSound>(CountGbkCharacters(text.data(), text.size()));
 }
 
 std::vector<SyllableSound> GivenNameSyllables(std::string_view given) { return EachCharacter(given, GivenNameSyllableAt); }

@@ -12,5 +12,10 @@
 std::vector<SyllableSound> SurnameSyllables(std::string_view surname);
 std::vector<SyllableSound> GivenNameSyllables(std::string_view given);
 
+// A given name's reading as one word (伟安 wěi'ān, as the list spells it) split into one
+// syllable for each character of text (GBK), their own readings guiding the split (理南 lǐnán is
+// lǐ nán, not lǐn án); empty ones when it does not split so.
+std::vector<SyllableSound> SyllablesOfReading(std::string_view word, std::string_view text);
+
 // The surname's syllables, then the given name's.
 std::vector<SyllableSound> NameSyllables(std::string_view surname, std::string_view given);

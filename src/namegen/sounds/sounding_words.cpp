@@ -69,6 +69,21 @@ public:
         }
     }
 
+    std::vector<uint16_t> OpenedBy(const SyllableSound* tail, uint32_t count) const
+    {
+        std::vector<uint16_t> sounds;
+        for (const WordSyllables& word : words_) {
+            for (uint32_t split = 1; split < word.count && split <= count; ++split) {
+                bool equal = true;
+                for (uint32_t i = 0; i < split; ++i)
+                    equal = equal && word.syllables[i].sound == tail[count - split + i].sound;
+                const uint16_t next = word.syllables[split].sound;
+                if (equal && std::find(sounds.begin(), sounds.end(), next) == sounds.end()) sounds.push_back(next);
+            }
+        }
+        return sounds;
+    }
+
 private:
     static uint32_t PairOf(SyllableSound first, SyllableSound second)
     {
@@ -107,3 +122,5 @@ bool AnyWordSoundsIn(const SyllableSound* name, uint32_t count)
         index.AtStart(name + at, count - at, [&](const UnfortunateWord*, bool) { any = true; });
     return any;
 }
+
+std::vector<uint16_t> SoundsOpenedBy(const SyllableSound* tail, uint32_t count) { return Index().OpenedBy(tail, count); }

@@ -25,3 +25,7 @@ std::vector<SoundingWord> WordsSoundingIn(std::span<const SyllableSound> name);
 // most names away before any look-up.
 bool AnyWordSoundsIn(const SyllableSound* name, uint32_t count);
 
+
+// The sounds that follow, in some word, syllables equal to the last ones of tail (without tones):
+// a name whose given name opens with none of them has no word across surname and given name.
+std::vector<uint16_t> SoundsOpenedBy(const SyllableSound* tail, uint32_t count);

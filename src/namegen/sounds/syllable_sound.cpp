@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "namegen/readings/hanzi_readings.h"
@@ -30,28 +31,17 @@ public:
     {
         byPosition_.resize(HanziSyllableCount);
         for (int32_t position = HanziWithoutReading + 1; position < HanziSyllableCount; ++position)
-            byPosition_[position] = Of({HanziSyllables[position].text, HanziSyllables[position].length});
+        {
+            const std::string_view spelling(HanziSyllables[position].text, HanziSyllables[position].length);
+            byPosition_[position] = Of(spelling);
+            hanziLetters_.insert(Letters(spelling, nullptr, nullptr));
+        }
     }
 
     SyllableSound Of(std::string_view gbk)
     {
-        std::string plain;
         uint8_t tone = 0;
-        for (size_t at = 0; at < gbk.size();) {
-            const unsigned char byte = static_cast<unsigned char>(gbk[at]);
-            if (byte < 0x80) {
-                plain += static_cast<char>(byte);
-                ++at;
-                continue;
-            }
-            const std::string_view character = gbk.substr(at, 2);
-            at += 2;
-            for (const MarkedVowel& vowel : MarkedVowels) {
-                if (character != vowel.gbk) continue;
-                plain += vowel.plain;
-                if (vowel.tone) tone = vowel.tone;
-            }
-        }
+        const std::string plain = Letters(gbk, nullptr, &tone);
         if (plain.empty()) return {};
         auto [found, added] = numbers_.try_emplace(plain, static_cast<uint16_t>(numbers_.size() + 1));
         return {found->second, tone};
@@ -62,8 +52,34 @@ public:
         return position < byPosition_.size() ? byPosition_[position] : SyllableSound{};
     }
 
+    bool Known(std::string_view letters) const { return hanziLetters_.count(std::string(letters)) > 0; }
+
+    static std::string Letters(std::string_view gbk, std::vector<uint32_t>* starts, uint8_t* tone)
+    {
+        std::string plain;
+        for (size_t at = 0; at < gbk.size();) {
+            const unsigned char byte = static_cast<unsigned char>(gbk[at]);
+            if (byte < 0x80) {
+                if (starts) starts->push_back(static_cast<uint32_t>(at));
+                plain += static_cast<char>(byte);
+                ++at;
+                continue;
+            }
+            const std::string_view character = gbk.substr(at, 2);
+            for (const MarkedVowel& vowel : MarkedVowels) {
+                if (character != vowel.gbk) continue;
+                if (starts) starts->push_back(static_cast<uint32_t>(at));
+                plain += vowel.plain;
+                if (vowel.tone && tone) *tone = vowel.tone;
+            }
+            at += 2;
+        }
+        return plain;
+    }
+
 private:
     std::unordered_map<std::string, uint16_t> numbers_;
+    std::unordered_set<std::string> hanziLetters_;
     std::vector<SyllableSound> byPosition_;
 };
 
@@ -78,3 +94,12 @@ SoundNumbers& Numbers()
 SyllableSound SoundOfSpelling(std::string_view gbk) { return Numbers().Of(gbk); }
 
 SyllableSound SoundOfHanziSyllable(uint16_t position) { return Numbers().AtPosition(position); }
+
+PlainLetters PlainLettersOf(std::string_view gbk)
+{
+    PlainLetters plain;
+    plain.letters = SoundNumbers::Letters(gbk, &plain.starts, nullptr);
+    return plain;
+}
+
+bool IsSyllableLetters(std::string_view letters) { return Numbers().Known(letters); }
