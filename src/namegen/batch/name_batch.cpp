@@ -162,7 +162,7 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
         const int32_t names = std::min(count - made, namesPerRun);
         for (int32_t i = 0; i < names;) {
             positions[i] = pairAndSurnameDraw.Next();
-            i += keep(surnames[positions[i].second], pairTable[positions[i].first]);
+            i += keep(surnames[positions[i].second], positions[i].first);
         }
         // The pairs read together, before the copies: their reads wait on the cache side by side.
         PackedPair drawnPairs[namesPerRun];
@@ -387,8 +387,8 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     }
     if (t.packedPairs) {
         const ResolvedTable& pairs = *t.space->forms()[0].units;
-        auto keepPair = [filter](const ResolvedEntry& surname, const ResolvedEntry& pair) {
-            return filter->Keeps(surname.id, 0, pair.id, 0);
+        auto keepPair = [filter](const ResolvedEntry& surname, uint32_t pairPosition) {
+            return filter->KeepsPosition(surname.id, pairPosition);
         };
         if (withReading && filter)
             MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keepPair);

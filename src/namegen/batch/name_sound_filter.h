@@ -23,7 +23,13 @@ public:
     {
         return Keeps(surname.id, form, unit.id, second ? second->id : 0);
     }
+    // Most names are judged by what was worked out beforehand: a word in the surname alone or in
+    // the given name alone, the tones of each part, and the sounds that may follow the surname
+    // in a word; only a given name opening with such a sound is read syllable by syllable.
     bool Keeps(uint32_t surnameId, size_t form, uint32_t unitId, uint32_t secondId) const;
+    // The same for the first form's unit at a position of its table (a book's pair), from a
+    // record of four bytes kept by position, so that the table's own entry need not be read.
+    bool KeepsPosition(uint32_t surnameId, uint32_t unitPosition) const;
     // The same for the given name with this index of the space.
     bool KeepsIndex(uint32_t surnameId, uint32_t givenIndex) const;
 
@@ -47,7 +53,20 @@ private:
         std::vector<Sounds> units;  // by unit id
         Sounds generation;          // the generation character, if the form has one
     };
-    static Sounds SoundsOf(const ResolvedEntry& entry);
+    // What the quick judgement needs of a surname.
+    struct SurnameFacts {
+        bool wordInside = false;
+        uint64_t followers[SyllableSoundLimit / 64] = {};  // a bit for each sound that follows it in a word
+        bool Followed(uint16_t sound) const { return followers[sound / 64] >> (sound % 64) & 1; }
+    };
+    // A first-form unit by position: its first sound, its one tone (or 0), its syllables, and
+    // whether it holds a word alone.
+    static constexpr uint32_t ToneShift = 9, CountShift = 12, AloneBit = 1u << 15;
+
+    bool FullKeeps(uint32_t surnameId, size_t form, uint32_t unitId, uint32_t secondId) const;
+    bool GivenAlone(uint32_t index) const { return givenAlone_[index / 64] >> (index % 64) & 1; }
+    static Sounds SoundsOf(const std::vector<SyllableSound>& syllables);
+    static Sounds GivenSoundsOf(std::string_view written);
     uint32_t NameOf(uint32_t surnameId, size_t form, uint32_t unitId, uint32_t secondId, SyllableSound* name) const;
     template <class Each>
     void ForEachOpenedBy(size_t form, const std::vector<uint16_t>& openings, Each each) const;
@@ -57,8 +76,25 @@ private:
     const GivenSpace& space_;
     std::vector<Sounds> surnames_;  // by surname id
     std::vector<FormSounds> forms_;
-    std::vector<uint32_t> givenTurnedAway_;  // the given indices that hold a word on their own
+    std::vector<SurnameFacts> surnameFacts_;  // by surname id
+    std::vector<uint32_t> givenTurnedAway_;   // the given indices that hold a word on their own
+    std::vector<uint64_t> givenAlone_;        // the same, a bit for each given index
+    std::vector<uint32_t> firstFormIds_;      // the id of each position of the first form's table
+    std::vector<uint32_t> firstFormRecords_;  // the quick record of each position, when the form is a unit alone
 };
+
+inline bool NameSoundFilter::KeepsPosition(uint32_t surnameId, uint32_t position) const
+{
+    const uint32_t record = firstFormRecords_[position];
+    const Sounds& surname = surnames_[surnameId];
+    if (sameTones_ && surname.tone && (record >> ToneShift & 7) == surname.tone &&
+        surname.count + (record >> CountShift & 7) >= 3)
+        return false;
+    if (!homophones_) return true;
+    const SurnameFacts& facts = surnameFacts_[surnameId];
+    if (facts.wordInside || (record & AloneBit)) return false;
+    return !facts.Followed(record & (SyllableSoundLimit - 1)) || FullKeeps(surnameId, 0, firstFormIds_[position], 0);
+}
 
 template <class Each>
 void NameSoundFilter::ForEachOpenedBy(size_t at, const std::vector<uint16_t>& openings, Each each) const

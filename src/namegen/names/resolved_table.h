@@ -93,6 +93,8 @@ public:
     uint32_t distinct() const { return static_cast<uint32_t>(firstPositions_.size()); }
     // A position that holds the entry with this id.
     const ResolvedEntry& EntryWithId(uint32_t id) const { return entries_[firstPositions_[id]]; }
+    // The text of the entry with this id as written, before ShownForm.
+    std::string_view WrittenWithId(uint32_t id) const { return written_[firstPositions_[id]]; }
 
     uint32_t longestText() const { return longestText_; }
     uint32_t longestReading() const { return longestReading_; }

@@ -43,6 +43,7 @@ public:
         uint8_t tone = 0;
         const std::string plain = Letters(gbk, nullptr, &tone);
         if (plain.empty()) return {};
+        if (numbers_.size() + 1 >= SyllableSoundLimit && !numbers_.count(plain)) return {};
         auto [found, added] = numbers_.try_emplace(plain, static_cast<uint16_t>(numbers_.size() + 1));
         return {found->second, tone};
     }

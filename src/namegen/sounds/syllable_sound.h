@@ -15,7 +15,8 @@ struct SyllableSound {
     uint8_t tone = 0;
 };
 
-inline constexpr uint16_t SyllableSoundLimit = 2048;
+// The Hanzi readings have 413; letters beyond the limit count as no syllable.
+inline constexpr uint16_t SyllableSoundLimit = 512;
 
 // A syllable spelled in lower-case Hanyu Pinyin with tone marks, GBK.
 SyllableSound SoundOfSpelling(std::string_view gbk);
