@@ -14,8 +14,6 @@ enum class SoundKind : uint8_t {
     NameJokes,
 };
 
-inline constexpr int32_t SoundKindCount = 7;
-
 struct UnfortunateWord {
     const char* word;     // GBK, two to four Hanzi
     const char* reading;  // GBK, one syllable a character, tone-marked, blanks between; no mark is the neutral tone
