@@ -1,0 +1,128 @@
+// The report's lines. Labels end in a full-width colon; the parts of a line stand apart by "，".
+#include "namegen/report/report_lines.h"
+
+#include "namegen/facts/hanzi_facts.h"
+#include "namegen/report/character_readings.h"
+#include "namegen/report/name_grids.h"
+#include "namegen/report/name_strokes.h"
+#include "namegen/report/number_fortunes.h"
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+std::vector<int32_t> Counts(const std::vector<NameCharacter>& characters)
+{
+    std::vector<int32_t> counts;
+    for (const NameCharacter& character : characters) counts.push_back(character.kangxi);
+    return counts;
+}
+
+FiveGrids GridsOf(const ReadName& name)
+{
+    const NameStrokes strokes = NameStrokesOf(name);
+    return FiveGridsOf(Counts(strokes.surname), Counts(strokes.given));
+}
+
+const char* LevelWord(StandardLevel level)
+{
+    switch (level) {
+    case StandardLevel::First: return "一级";
+    case StandardLevel::Second: return "二级";
+    case StandardLevel::Third: return "三级";
+    case StandardLevel::Outside: break;
+    }
+    return "表外";
+}
+
+std::string Number(int32_t value) { return std::to_string(value); }
+
+struct NamedGrid {
+    const char* label;
+    int32_t value;
+};
+
+std::vector<NamedGrid> NamedGrids(const FiveGrids& grids)
+{
+    return {{"天格", grids.heaven}, {"人格", grids.person}, {"地格", grids.earth},
+            {"外格", grids.outer},  {"总格", grids.total}};
+}
+
+void AppendCharacterLine(const NameCharacter& character, const std::string& reading, std::string& report)
+{
+    const char* typed = character.typed.c_str();
+    report += character.typed + "：" + reading;
+    report += "，简体 " + Number(TotalStrokesOf(typed)) + " 画";
+    report += "，康熙 " + Number(character.kangxi) + " 画";
+    if (character.traditional != character.typed) report += "（" + character.traditional + "）";
+    report += "，";
+    report += LevelWord(StandardLevelOf(typed));
+    report += InGb2312(typed) ? "，GB 2312 收录" : "，GB 2312 未收录";
+    const std::string_view gloss = GlossOf(typed);
+    report += "，";
+    report += gloss.empty() ? std::string_view("（无英文释义）") : gloss;
+    report += LineEnd;
+}
+
+}  // namespace
+
+void AppendNameLine(const ReadName& name, std::string& report) { report += "姓名：" + name.whole() + LineEnd; }
+
+void AppendTraditionalLine(const ReadName& name, std::string& report)
+{
+    const NameStrokes strokes = NameStrokesOf(name);
+    report += "繁体：";
+    for (const NameCharacter& character : strokes.surname) report += character.traditional;
+    for (const NameCharacter& character : strokes.given) report += character.traditional;
+    report += LineEnd;
+}
+
+void AppendReadingLine(const ReadName& name, std::string& report)
+{
+    report += "拼音：" + NameReading(name) + LineEnd;
+}
+
+void AppendCharacterLines(const ReadName& name, std::string& report)
+{
+    const NameStrokes strokes = NameStrokesOf(name);
+    const std::vector<std::string> readings = CharacterReadings(name);
+    size_t at = 0;
+    for (const NameCharacter& character : strokes.surname) AppendCharacterLine(character, readings[at++], report);
+    for (const NameCharacter& character : strokes.given) AppendCharacterLine(character, readings[at++], report);
+}
+
+void AppendGridLine(const ReadName& name, std::string& report)
+{
+    report += "五格：";
+    const char* separator = "";
+    for (const NamedGrid& grid : NamedGrids(GridsOf(name))) {
+        report += separator + std::string(grid.label) + " " + Number(grid.value);
+        separator = "，";
+    }
+    report += LineEnd;
+}
+
+// A number above 81 shows the number the table is read at after it: 总格 85（5）吉.
+void AppendFortuneLine(const ReadName& name, std::string& report)
+{
+    report += "数理：";
+    const char* separator = "";
+    for (const NamedGrid& grid : NamedGrids(GridsOf(name))) {
+        report += separator + std::string(grid.label) + " " + Number(grid.value);
+        if (FortuneNumber(grid.value) != grid.value) report += "（" + Number(FortuneNumber(grid.value)) + "）";
+        report += " ";
+        report += FortuneWord(FortuneOf(grid.value));
+        separator = "，";
+    }
+    report += LineEnd;
+}
+
+void AppendElementLine(const ReadName& name, std::string& report)
+{
+    const FiveGrids grids = GridsOf(name);
+    report += "三才：";
+    report += ElementOfGrid(grids.heaven);
+    report += ElementOfGrid(grids.person);
+    report += ElementOfGrid(grids.earth);
+    report += LineEnd;
+}
