@@ -23,12 +23,12 @@ enum NameChoicesControl : int {
     MixedLengthRadio,
     AvoidCharsBox,
     TraditionalCheck,
+    ChoicesMessage,  // the message of input that cannot stand
     AvoidHomophonesCheck,
     AvoidSameTonesCheck,
     AnyLevelRadio,
     FirstLevelRadio,
     SecondLevelRadio,
-    ChoicesMessage,  // the message of input that cannot stand
 };
 
 // Shows the dialog modal to owner, its fields showing current, until 确定 takes input that can
