@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "bench_clock.h"
@@ -231,6 +232,33 @@ int main()
             million.runs, {[&] { Generate(million.count); }, [&] { Make(million.count, {.choices = choice.choices}); }});
         std::printf("%-18s %10ld %12.3f %14.0f %12.3f %10.2f\n", choice.name, long(million.count), best[1] * 1e3,
                     million.count / best[1], best[0] * 1e3, best[0] / best[1]);
+    }
+
+    // The three filters of the choices (避开谐音, 避开三字同调, 一级字 only) at 10^6 names, each
+    // source against its unfiltered batch, by turns; then all of a typed surname's filtered names,
+    // none twice.
+    const NameChoices filtered{.avoidHomophones = true, .avoidSameTones = true, .commonCharsOnly = 1};
+    static const struct {
+        NameSource source;
+        const char* name;
+    } sources[] = {{NameSource::CommonChars, "common"}, {NameSource::Shijing, "shijing"}, {NameSource::Chuci, "chuci"},
+                   {NameSource::Tangshi, "tangshi"}, {NameSource::Songci, "songci"}};
+    std::printf("\n%-18s %10s %12s %14s %12s %14s %10s\n", "source", "names", "filtered ms", "names/s", "unfiltered ms",
+                "names/s", "x unfiltered");
+    for (const auto& source : sources) {
+        Make(1000, {.source = source.source, .choices = filtered});  // tables built on first use, not timed
+        const std::vector<double> best = BestSecondsByTurns(
+            million.runs, {[&] { Make(million.count, {.source = source.source}); },
+                           [&] { Make(million.count, {.source = source.source, .choices = filtered}); }});
+        std::printf("%-18s %10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n", (std::string(source.name) + ", filtered").c_str(),
+                    long(million.count), best[1] * 1e3, million.count / best[1], best[0] * 1e3, million.count / best[0],
+                    best[0] / best[1]);
+    }
+    for (const auto& source : sources) {
+        const NameRecipe typed{.source = source.source, .surname = "\xC0\xEE", .choices = filtered, .options = unique};
+        const double exhaust = BestSeconds(5, [&] { Make(10000000, typed); });
+        std::printf("all %ld names of %s for a typed surname, filtered, none twice: %.2f ms\n", long(NamesLeft(typed)),
+                    source.name, exhaust * 1e3);
     }
 
     ReleaseNameTables();

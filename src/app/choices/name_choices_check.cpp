@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/settings/name_choices_store.h"
+#include "namegen/names/common_char_levels.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "runtime/text/gbk_walk.h"
 #include "runtime/text/utf16.h"
@@ -43,7 +44,7 @@ ChoicesCheck Refusal(ChoicesField field, std::string message) { return {std::nul
 
 }  // namespace
 
-ChoicesCheck CheckChoices(const ChoicesEntry& entry, const std::function<bool(const NameChoices&)>& leavesNoCharacter)
+ChoicesCheck CheckChoices(const ChoicesEntry& entry, const ChoicesLeaveAsk& leaves)
 {
     const bool generationCounts = entry.length != GivenNameLength::One;
     if (generationCounts && entry.generationChar.unmapped)
@@ -57,6 +58,9 @@ ChoicesCheck CheckChoices(const ChoicesEntry& entry, const std::function<bool(co
     choices.generationPlace = entry.generationPlace;
     choices.length = entry.length;
     choices.traditional = entry.traditional;
+    choices.avoidHomophones = entry.avoidHomophones;
+    choices.avoidSameTones = entry.avoidSameTones;
+    choices.commonCharsOnly = entry.commonCharsOnly;
 
     if (generationCounts) {
         std::vector<std::string_view> typed = Characters(entry.generationChar.gbk);
@@ -80,7 +84,14 @@ ChoicesCheck CheckChoices(const ChoicesEntry& entry, const std::function<bool(co
     if (!choices.generationChar.empty() &&
         std::find(avoided.begin(), avoided.end(), choices.generationChar) != avoided.end())
         return Refusal(ChoicesField::GenerationChar, "字辈“" + choices.generationChar + "”也在避讳字中。");
-    if (leavesNoCharacter(choices))
+    if (!choices.generationChar.empty() && !AllWithinLevels(choices.generationChar, choices.commonCharsOnly))
+        return Refusal(ChoicesField::GenerationChar, "字辈“" + choices.generationChar + "”不在所选的常用字之内。");
+    const ChoicesLeave left = leaves(choices);
+    if (left == ChoicesLeave::NoCharacter && choices.commonCharsOnly)
+        return Refusal(ChoicesField::AvoidChars, "避讳字和常用字的限制合起来太多：名字中已没有可用的字。");
+    if (left == ChoicesLeave::NoCharacter)
         return Refusal(ChoicesField::AvoidChars, "避讳的字太多：名字中已没有可用的字。");
+    if (left == ChoicesLeave::NoName)
+        return Refusal(ChoicesField::Filters, "这些筛选条件排除了所有的姓名，请少选一些。");
     return {choices, {}, ChoicesField::None};
 }

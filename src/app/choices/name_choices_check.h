@@ -21,10 +21,17 @@ struct ChoicesEntry {
     GivenNameLength length = GivenNameLength::Two;
     TypedText avoidChars;
     bool traditional = false;
+    bool avoidHomophones = false;
+    bool avoidSameTones = false;
+    uint8_t commonCharsOnly = 0;
 };
 
+// What the generator says the choices leave to make names from.
+enum class ChoicesLeave { Names, NoCharacter, NoName };
+using ChoicesLeaveAsk = std::function<ChoicesLeave(const NameChoices&)>;
+
 // The field a refusal is about, to be put right.
-enum class ChoicesField { None, GenerationChar, AvoidChars };
+enum class ChoicesField { None, GenerationChar, AvoidChars, Filters };
 
 struct ChoicesCheck {
     std::optional<NameChoices> choices;  // what to store, when the entry can stand
@@ -37,6 +44,6 @@ struct ChoicesCheck {
 // one-character names the generation field counts for nothing (the dialog disables it) and no
 // generation character is stored. Refused: a character without a GBK form in either field;
 // more than one character, or one that is not a Hanzi, as the generation character; more than
-// MostAvoidedChars avoided characters; a generation character that is also avoided; choices for
-// which leavesNoCharacter is true.
-ChoicesCheck CheckChoices(const ChoicesEntry& entry, const std::function<bool(const NameChoices&)>& leavesNoCharacter);
+// MostAvoidedChars avoided characters; a generation character that is also avoided, or outside
+// the common levels chosen; choices that leave no character for a place, or no name at all.
+ChoicesCheck CheckChoices(const ChoicesEntry& entry, const ChoicesLeaveAsk& leaves);

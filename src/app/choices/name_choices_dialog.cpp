@@ -1,6 +1,7 @@
 // The choices dialog: its template, its fields filled and read, and 确定 refused with a message.
 #include "app/choices/name_choices_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/choices/name_choices_check.h"
@@ -23,7 +24,7 @@ DialogTemplate ChoicesTemplate()
     constexpr DWORD Edit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP;
     constexpr DWORD FirstRadio = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP;
     constexpr DWORD Radio = BS_AUTORADIOBUTTON;
-    DialogTemplate dialog(NameChoicesDialogTitle, 212, 140, ControlFontFace, DialogPointSize);
+    DialogTemplate dialog(NameChoicesDialogTitle, 212, 176, ControlFontFace, DialogPointSize);
     dialog.AddItem(C::Static, -1, "字辈(&G)：", SS_LEFT | WS_GROUP, 10, 10, 44, 10);
     dialog.AddItem(C::Edit, GenerationCharBox, "", Edit, 56, 8, 28, 14);
     dialog.AddItem(C::Button, FirstPlaceRadio, "第一字", FirstRadio, 94, 9, 48, 12);
@@ -35,9 +36,16 @@ DialogTemplate ChoicesTemplate()
     dialog.AddItem(C::Static, -1, "避讳字(&A)：", SS_LEFT | WS_GROUP, 10, 54, 44, 10);
     dialog.AddItem(C::Edit, AvoidCharsBox, "", Edit, 56, 52, 146, 14);
     dialog.AddItem(C::Button, TraditionalCheck, "繁体字(&T)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, 56, 74, 80, 12);
-    dialog.AddItem(C::Static, ChoicesMessage, "", SS_LEFT | WS_GROUP, 10, 94, 192, 20);
-    dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 98, 118, 50, 14);
-    dialog.AddItem(C::Button, IDCANCEL, "取消", BS_PUSHBUTTON | WS_TABSTOP, 152, 118, 50, 14);
+    constexpr DWORD Check = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
+    dialog.AddItem(C::Button, AvoidHomophonesCheck, "避开谐音(&H)", Check, 56, 90, 70, 12);
+    dialog.AddItem(C::Button, AvoidSameTonesCheck, "避开三字同调(&S)", Check, 130, 90, 76, 12);
+    dialog.AddItem(C::Static, -1, "常用字(&L)：", SS_LEFT | WS_GROUP, 10, 110, 44, 10);
+    dialog.AddItem(C::Button, AnyLevelRadio, "不限", FirstRadio, 56, 109, 36, 12);
+    dialog.AddItem(C::Button, FirstLevelRadio, "一级字", Radio, 94, 109, 44, 12);
+    dialog.AddItem(C::Button, SecondLevelRadio, "一、二级字", Radio, 140, 109, 66, 12);
+    dialog.AddItem(C::Static, ChoicesMessage, "", SS_LEFT | WS_GROUP, 10, 130, 192, 20);
+    dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 98, 154, 50, 14);
+    dialog.AddItem(C::Button, IDCANCEL, "取消", BS_PUSHBUTTON | WS_TABSTOP, 152, 154, 50, 14);
     return dialog;
 }
 
@@ -49,8 +57,7 @@ TypedText ReadField(HWND dialog, int id)
 
 class ChoicesDialog : public DialogHandler {
 public:
-    ChoicesDialog(const NameChoices& current, const std::function<bool(const NameChoices&)>& leavesNoCharacter)
-        : current_(current), leavesNoCharacter_(leavesNoCharacter)
+    ChoicesDialog(const NameChoices& current, const ChoicesLeaveAsk& leaves) : current_(current), leaves_(leaves)
     {
     }
 
@@ -62,6 +69,9 @@ public:
         CheckRadioButton(dialog, TwoCharsRadio, MixedLengthRadio, LengthRadio(current_.length));
         SetWindowGbkText(GetDlgItem(dialog, AvoidCharsBox), current_.avoidChars.c_str());
         CheckDlgButton(dialog, TraditionalCheck, current_.traditional ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(dialog, AvoidHomophonesCheck, current_.avoidHomophones ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(dialog, AvoidSameTonesCheck, current_.avoidSameTones ? BST_CHECKED : BST_UNCHECKED);
+        CheckRadioButton(dialog, AnyLevelRadio, SecondLevelRadio, AnyLevelRadio + std::min<int>(current_.commonCharsOnly, 2));
         EnableGeneration(dialog);
         return true;
     }
@@ -105,7 +115,12 @@ private:
         entry.length = CheckedLength(dialog);
         entry.avoidChars = ReadField(dialog, AvoidCharsBox);
         entry.traditional = IsDlgButtonChecked(dialog, TraditionalCheck) == BST_CHECKED;
-        ChoicesCheck check = CheckChoices(entry, leavesNoCharacter_);
+        entry.avoidHomophones = IsDlgButtonChecked(dialog, AvoidHomophonesCheck) == BST_CHECKED;
+        entry.avoidSameTones = IsDlgButtonChecked(dialog, AvoidSameTonesCheck) == BST_CHECKED;
+        entry.commonCharsOnly = IsDlgButtonChecked(dialog, FirstLevelRadio) == BST_CHECKED    ? 1
+                                : IsDlgButtonChecked(dialog, SecondLevelRadio) == BST_CHECKED ? 2
+                                                                                              : 0;
+        ChoicesCheck check = CheckChoices(entry, leaves_);
         if (check.choices) {
             chosen_ = std::move(check.choices);
             EndDialog(dialog, IDOK);
@@ -113,21 +128,23 @@ private:
         }
         SetWindowGbkText(GetDlgItem(dialog, ChoicesMessage), check.message.c_str());
         // The field to put right gets the focus with its text selected, as Tab would give it.
-        HWND field = GetDlgItem(dialog, check.field == ChoicesField::GenerationChar ? GenerationCharBox : AvoidCharsBox);
+        const int fieldId = check.field == ChoicesField::GenerationChar ? GenerationCharBox
+                            : check.field == ChoicesField::Filters      ? AvoidHomophonesCheck
+                                                                        : AvoidCharsBox;
+        HWND field = GetDlgItem(dialog, fieldId);
         SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
     }
 
     NameChoices current_;
-    const std::function<bool(const NameChoices&)>& leavesNoCharacter_;
+    const ChoicesLeaveAsk& leaves_;
     std::optional<NameChoices> chosen_;
 };
 
 }  // namespace
 
-std::optional<NameChoices> AskNameChoices(HWND owner, const NameChoices& current,
-                                          const std::function<bool(const NameChoices&)>& leavesNoCharacter)
+std::optional<NameChoices> AskNameChoices(HWND owner, const NameChoices& current, const ChoicesLeaveAsk& leaves)
 {
-    ChoicesDialog handler(current, leavesNoCharacter);
+    ChoicesDialog handler(current, leaves);
     RunModalDialog(owner, ChoicesTemplate(), handler);
     return handler.chosen();
 }

@@ -8,6 +8,7 @@
 #include "app/settings/settings_in_force.h"
 #include "gui/menus/system_menu.h"
 #include "gui/core/window_handle.h"
+#include "gui/text/text_boundary.h"
 #include "namegen/batch/name_batch.h"
 
 namespace {
@@ -17,25 +18,28 @@ void OpenNameChoices()
 {
     const std::optional<NameChoices> chosen = [] {
         ModalDialogOpen open;
-        return AskNameChoices(AsWindow(MainWindow->Handle()), CurrentNameChoices(), &ChoicesLeaveNoCharacter);
+        return AskNameChoices(AsWindow(MainWindow->Handle()), CurrentNameChoices(), &WhatChoicesLeave);
     }();
     if (chosen) SetNameChoices(*chosen);
 }
 
 }  // namespace
 
-bool ChoicesLeaveNoCharacter(const NameChoices& choices)
+ChoicesLeave WhatChoicesLeave(const NameChoices& choices)
 {
-    // The generator's own answer, for the source in force and either gender: the choices hold
-    // for both.
-    NameRecipe recipe = RecipeOfForm("");
+    // The generator's own answer, for the source and the surname in force and either gender:
+    // the choices hold for both. A surname the generator cannot use counts as none.
+    const GbkReading surname = ReadWindowAsGbk(AsWindow(SurnameBox->Handle()));
+    NameRecipe recipe = RecipeOfForm(surname.Refused() ? "" : surname.text.c_str());
     recipe.choices = choices;
     recipe.options = {};  // the list plays no part
     for (bool isMale : {true, false}) {
         recipe.isMale = isMale;
-        if (NameBatchMaker(recipe, nullptr).nothingForAPlace()) return true;
+        const NameBatchMaker maker(recipe, nullptr);
+        if (maker.nothingForAPlace()) return ChoicesLeave::NoCharacter;
+        if (maker.noNameLeft()) return ChoicesLeave::NoName;
     }
-    return false;
+    return ChoicesLeave::Names;
 }
 
 void AddNameChoicesItem(HWND window)

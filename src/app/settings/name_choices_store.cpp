@@ -12,6 +12,9 @@ const char GenerationPlaceValue[] = "GenerationPlace";
 const char GivenNameLengthValue[] = "GivenNameLength";
 const char AvoidCharsValue[] = "AvoidChars";
 const char TraditionalValue[] = "Traditional";
+const char AvoidHomophonesValue[] = "AvoidHomophones";
+const char AvoidSameTonesValue[] = "AvoidSameTones";
+const char CommonCharsOnlyValue[] = "CommonCharsOnly";
 
 namespace {
 
@@ -38,6 +41,9 @@ NameChoices ReadStoredNameChoices()
     choices.length = static_cast<GivenNameLength>(
         StoredDword(key, GivenNameLengthValue, 0, 2, static_cast<uint8_t>(GivenNameLength::Two)));
     choices.traditional = StoredDword(key, TraditionalValue, 0, 1, 0) == 1;
+    choices.avoidHomophones = StoredDword(key, AvoidHomophonesValue, 0, 1, 0) == 1;
+    choices.avoidSameTones = StoredDword(key, AvoidSameTonesValue, 0, 1, 0) == 1;
+    choices.commonCharsOnly = StoredDword(key, CommonCharsOnlyValue, 0, 2, 0);
     if (std::optional<std::string> generation = key.ReadString(GenerationCharValue);
         generation && IsOneHanzi(*generation) && choices.length != GivenNameLength::One)
         choices.generationChar = *generation;
@@ -56,5 +62,8 @@ bool StoreNameChoices(const NameChoices& choices)
     written &= key.WriteDword(GivenNameLengthValue, static_cast<uint32_t>(choices.length));
     written &= key.WriteString(AvoidCharsValue, choices.avoidChars);
     written &= key.WriteDword(TraditionalValue, choices.traditional ? 1 : 0);
+    written &= key.WriteDword(AvoidHomophonesValue, choices.avoidHomophones ? 1 : 0);
+    written &= key.WriteDword(AvoidSameTonesValue, choices.avoidSameTones ? 1 : 0);
+    written &= key.WriteDword(CommonCharsOnlyValue, choices.commonCharsOnly);
     return written;
 }

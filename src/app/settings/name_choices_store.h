@@ -11,6 +11,9 @@ extern const char GenerationPlaceValue[];  // "GenerationPlace": DWORD, 1 or 2
 extern const char GivenNameLengthValue[];  // "GivenNameLength": DWORD, 2 two characters, 1 one, 0 mixed
 extern const char AvoidCharsValue[];       // "AvoidChars": REG_SZ, at most MostAvoidedChars characters
 extern const char TraditionalValue[];      // "Traditional": DWORD, 0 or 1
+extern const char AvoidHomophonesValue[];  // "AvoidHomophones": DWORD, 0 or 1
+extern const char AvoidSameTonesValue[];   // "AvoidSameTones": DWORD, 0 or 1
+extern const char CommonCharsOnlyValue[];  // "CommonCharsOnly": DWORD, 0 any, 1 一级 only, 2 一级 and 二级
 
 // The longest AvoidChars that is stored and read; a longer one is malformed.
 inline constexpr size_t MostAvoidedChars = 300;
@@ -20,5 +23,5 @@ inline constexpr size_t MostAvoidedChars = 300;
 // generation character with one-character names stands for none.
 NameChoices ReadStoredNameChoices();
 
-// Writes the five values; false when one of them could not be written.
+// Writes the eight values; false when one of them could not be written.
 bool StoreNameChoices(const NameChoices& choices);

@@ -11,6 +11,8 @@
 #include "namegen/batch/given_space.h"
 #include "namegen/names/name_composition.h"
 #include "namegen/batch/name_pool.h"
+#include "namegen/batch/name_sound_filter.h"
+#include "namegen/names/common_char_levels.h"
 #include "namegen/names/name_tables.h"
 #include "namegen/books/packed_pairs.h"
 #include "namegen/draw/random_draw.h"
@@ -94,12 +96,23 @@ char* WriteLine(char* at, const ResolvedEntry& surname, const ResolvedGiven& giv
     return withReading ? WriteLine<true>(at, surname, given) : WriteLine<false>(at, surname, given);
 }
 
+// A loop's keep without a whole-name filter: every name stands, and the test is folded away.
+struct AnyName {
+    template <class... Entries>
+    constexpr bool operator()(const Entries&...) const
+    {
+        return true;
+    }
+};
+
 // Two characters from the common tables with both options off: the draws and the copies,
 // nothing else. The draws of a run of names come first and their copies after, so the copies do
 // not stand between one counter reading and the next (docs/performance.md). Room is taken for
 // the whole run at once, which keeps the write position in a register.
+// keep(surname, first, second) says whether a drawn name may stand; a name it turns away is drawn again.
+template <class Keep>
 void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& givenTable, uint32_t line,
-                    BatchText& batch, int32_t count)
+                    BatchText& batch, int32_t count, Keep keep)
 {
     constexpr int32_t namesPerRun = 64;
     const ResolvedEntry* surnames = &surnameTable[0];
@@ -109,10 +122,11 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
     uint16_t positions[namesPerRun][3];
     for (int32_t made = 0; made < count;) {
         const int32_t names = std::min(count - made, namesPerRun);
-        for (int32_t i = 0; i < names; ++i) {
+        for (int32_t i = 0; i < names;) {
             positions[i][0] = static_cast<uint16_t>(drawn ? surnameDraw.Next() : 0);
             positions[i][1] = static_cast<uint16_t>(givenDraw.Next());
             positions[i][2] = static_cast<uint16_t>(givenDraw.Next());
+            i += keep(surnames[positions[i][0]], given[positions[i][1]], given[positions[i][2]]);
         }
         char* const start = batch.Room(line * uint32_t(names) + PieceSlack);
         char* at = start;
@@ -133,9 +147,9 @@ void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const Resolve
 // from the surname's entry and the packed pair, whose citation comes with its line end. One draw
 // gives both the pair and a drawn surname: a counter reading is a large share of a name's cost
 // (docs/performance.md).
-template <bool WithReading>
+template <bool WithReading, class Keep>
 void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& pairTable,
-                   const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count)
+                   const PackedPairs& packed, uint32_t line, BatchText& batch, int32_t count, Keep keep)
 {
     constexpr int32_t namesPerRun = 64;
     const ResolvedEntry* surnames = &surnameTable[0];
@@ -145,7 +159,10 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
     TwoPositionsDraw::Positions positions[namesPerRun];
     for (int32_t made = 0; made < count;) {
         const int32_t names = std::min(count - made, namesPerRun);
-        for (int32_t i = 0; i < names; ++i) positions[i] = pairAndSurnameDraw.Next();
+        for (int32_t i = 0; i < names;) {
+            positions[i] = pairAndSurnameDraw.Next();
+            i += keep(surnames[positions[i].second], positions[i].first);
+        }
         // The pairs read together, before the copies: their reads wait on the cache side by side.
         PackedPair drawnPairs[namesPerRun];
         for (int32_t i = 0; i < names; ++i) drawnPairs[i] = pairs[positions[i].first];
@@ -171,14 +188,17 @@ void MakeBookNames(const ResolvedTable& surnameTable, bool drawn, const Resolved
 }
 
 // Any other batch that may repeat names: the draws of a run first, then their lines.
-template <bool WithReading>
-void MakeDrawnNames(const NameDraws& draws, uint32_t line, BatchText& batch, int32_t count)
+template <bool WithReading, class Keep>
+void MakeDrawnNames(const NameDraws& draws, uint32_t line, BatchText& batch, int32_t count, Keep keep)
 {
     constexpr int32_t namesPerRun = 64;
     ResolvedName names[namesPerRun];
     for (int32_t made = 0; made < count;) {
         const int32_t run = std::min(count - made, namesPerRun);
-        for (int32_t i = 0; i < run; ++i) names[i] = draws.Next();
+        for (int32_t i = 0; i < run;) {
+            names[i] = draws.Next();
+            i += keep(names[i]);
+        }
         char* const start = batch.Room(line * uint32_t(run) + PieceSlack);
         char* at = start;
         for (int32_t i = 0; i < run; ++i) at = WriteLine<WithReading>(at, *names[i].surname, names[i].given);
@@ -227,11 +247,13 @@ int32_t MakeNewNames(const NameDraws& draws, const GivenSpace& space, NamePool& 
 struct NameBatchMaker::Tables {
     explicit Tables(const NameRecipe& recipe) : recipe(recipe) {}
 
-    // The entries of table without the avoided characters, kept for the batch.
+    // The entries of table without the avoided characters and those outside the common levels,
+    // kept for the batch.
     const ResolvedTable& Without(const ResolvedTable& table, const AvoidedChars& avoided)
     {
-        if (avoided.empty()) return table;
-        return *own.emplace_back(std::make_unique<ResolvedTable>(table, avoided));
+        const uint8_t levels = recipe.choices.commonCharsOnly;
+        if (avoided.empty() && levels == 0) return table;
+        return *own.emplace_back(std::make_unique<ResolvedTable>(table, avoided, levels));
     }
 
     NameRecipe recipe;
@@ -244,7 +266,9 @@ struct NameBatchMaker::Tables {
     std::optional<NamePool> pool;
     const PackedPairs* packedPairs = nullptr;  // a book's pairs alone, no repeats: the book loop's
     std::unique_ptr<const PackedPairs> ownPacked;
+    std::optional<NameSoundFilter> filter;  // the whole-name filters, when one is on
     bool nothingForAPlace = false;
+    bool noNameLeft = false;
     bool plain = false;  // today's batch: two characters from the common tables, no options
 };
 
@@ -272,7 +296,8 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             const ResolvedEntry& generation =
                 t.generation.emplace(choices.generationChar, ReadingKind::GivenName, givenForm)[0];
             t.nothingForAPlace = avoided.AnyIn(choices.generationChar) ||
-                                 avoided.AnyIn(std::string_view(generation.text.text, generation.text.length));
+                                 avoided.AnyIn(std::string_view(generation.text.text, generation.text.length)) ||
+                                 !AllWithinLevels(choices.generationChar, choices.commonCharsOnly);
             // A book's name is two different characters; the common tables' may be the same twice.
             const ResolvedTable& others = fromBook ? t.Without(chars, AvoidedChars(choices.generationChar)) : chars;
             GivenForm form{&t.Without(others, avoided)};
@@ -281,7 +306,7 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
         } else if (fromBook) {
             forms.push_back({&t.Without(*t.book.pairs, avoided)});
             if (choices.length == GivenNameLength::Two && !recipe.options.noRepeats) {
-                if (avoided.empty())
+                if (avoided.empty() && choices.commonCharsOnly == 0)
                     t.packedPairs = t.book.packedPairs.get();
                 else if ((t.ownPacked = PackedPairs::Pack(*forms.back().units, t.book.citations)))
                     t.packedPairs = t.ownPacked.get();
@@ -296,9 +321,19 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
     // Avoided characters and traditional forms change only the tables that loop draws from.
     t.plain = !fromBook && t.space->forms().size() == 1 && t.space->forms()[0].twoUnits &&
               !recipe.options.withReading && !recipe.options.noRepeats;
+    if (!t.nothingForAPlace && (choices.avoidHomophones || choices.avoidSameTones))
+        t.filter.emplace(choices.avoidHomophones, choices.avoidSameTones, *t.surnames, *t.space);
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
         t.pool.emplace(*t.surnames, *t.space);
         t.pool->TakeNamesInList(listText);
+        // The names the filters turn away are taken from the start: what is left is exact.
+        if (t.filter)
+            for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
+                t.filter->ForEachTurnedAway(surname, [&](uint32_t given) {
+                    t.pool->TakeIfFree(surname * t.pool->given() + given);
+                });
+    } else if (t.filter) {
+        t.noNameLeft = t.filter->LeavesNoName();
     }
 }
 
@@ -306,9 +341,14 @@ NameBatchMaker::~NameBatchMaker() = default;
 
 bool NameBatchMaker::nothingForAPlace() const { return tables_->nothingForAPlace; }
 
+bool NameBatchMaker::noNameLeft() const
+{
+    return !tables_->nothingForAPlace && tables_->noNameLeft;
+}
+
 uint64_t NameBatchMaker::namesLeft() const
 {
-    if (tables_->nothingForAPlace) return 0;
+    if (tables_->nothingForAPlace || tables_->noNameLeft) return 0;
     return tables_->pool ? tables_->pool->remaining() : UnlimitedNames;
 }
 
@@ -331,24 +371,45 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     Tables& t = *tables_;
     const bool drawn = t.recipe.surname.empty();
     const bool withReading = t.recipe.options.withReading;
+    // Without a whole-name filter every drawn name stands, and the loops are as they were.
+    const NameSoundFilter* filter = t.filter ? &*t.filter : nullptr;
     if (t.plain) {
-        MakePlainNames(*t.surnames, drawn, *t.space->forms()[0].units, line, batch, count);
+        const ResolvedTable& given = *t.space->forms()[0].units;
+        if (filter)
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count,
+                           [filter](const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second) {
+                               return filter->Keeps(surname.id, 0, first.id, second.id);
+                           });
+        else
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count, AnyName{});
         return count;
     }
     if (t.packedPairs) {
         const ResolvedTable& pairs = *t.space->forms()[0].units;
-        if (withReading)
-            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count);
+        auto keepPair = [filter](const ResolvedEntry& surname, uint32_t pairPosition) {
+            return filter->KeepsPosition(surname.id, pairPosition);
+        };
+        if (withReading && filter)
+            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keepPair);
+        else if (withReading)
+            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, AnyName{});
+        else if (filter)
+            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keepPair);
         else
-            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count);
+            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, AnyName{});
         return count;
     }
     const NameDraws draws(*t.surnames, drawn, *t.space);
     if (t.pool) return MakeNewNames(draws, *t.space, *t.pool, withReading, line, batch, count);
-    if (withReading)
-        MakeDrawnNames<true>(draws, line, batch, count);
+    auto keepName = [filter](const ResolvedName& name) { return filter->KeepsIndex(name.surname->id, name.givenIndex); };
+    if (withReading && filter)
+        MakeDrawnNames<true>(draws, line, batch, count, keepName);
+    else if (withReading)
+        MakeDrawnNames<true>(draws, line, batch, count, AnyName{});
+    else if (filter)
+        MakeDrawnNames<false>(draws, line, batch, count, keepName);
     else
-        MakeDrawnNames<false>(draws, line, batch, count);
+        MakeDrawnNames<false>(draws, line, batch, count, AnyName{});
     return count;
 }
 

@@ -31,23 +31,25 @@ public:
         --remaining_;
     }
 
+    // Takes the key unless it is taken already.
+    void TakeIfFree(uint32_t key)
+    {
+        if (!Taken(key)) Take(key);
+    }
+
     // count keys (at most remaining()) of the names not taken yet, each drawn with even odds
     // among them, in a drawn order; they are not taken.
     std::vector<uint32_t> DrawRemainingKeys(uint32_t count) const;
 
     const ResolvedEntry& SurnameOf(uint32_t key) const { return surnames_.EntryWithId(key / given_); }
     uint32_t GivenIndexOf(uint32_t key) const { return key % given_; }
+    uint32_t given() const { return given_; }
 
 private:
     void TakeSameSpellings();
     void TakeLine(std::string_view line);
     // Takes the names of the pool that name spells.
     void TakeName(std::string_view name);
-    void TakeIfFree(uint32_t key)
-    {
-        if (!Taken(key)) Take(key);
-    }
-
     const ResolvedTable& surnames_;
     const GivenSpace& givenSpace_;
     uint32_t given_;

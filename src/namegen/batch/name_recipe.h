@@ -17,6 +17,9 @@ struct NameChoices {
     GivenNameLength length = GivenNameLength::Two;  // Mixed: each name's length drawn with even odds
     std::string avoidChars{};  // characters no given name may hold
     bool traditional = false;  // names and verses in traditional forms
+    bool avoidHomophones = false;  // no name in which an unfortunate word sounds
+    bool avoidSameTones = false;   // no name of three or more syllables on one tone
+    uint8_t commonCharsOnly = 0;   // given-name characters of the standard table: 0 any, 1 一级, 2 一级 and 二级
 };
 
 // The two options of a press of the generate button; both off by default.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "namegen/names/avoided_chars.h"
+#include "namegen/names/common_char_levels.h"
 #include "namegen/readings/name_reading.h"
 #include "runtime/text/text.h"
 
@@ -82,12 +83,15 @@ ResolvedTable::ResolvedTable(const std::vector<VerseEntry>& entries)
     Number();
 }
 
-ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided)
+ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided) : ResolvedTable(base, avoided, 0) {}
+
+ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided, uint8_t levels)
 {
     for (uint32_t position = 0; position < base.size(); ++position) {
         const ResolvedEntry& entry = base[position];
         if (avoided.AnyIn(base.written_[position]) ||
-            avoided.AnyIn(std::string_view(entry.text.text, entry.text.length)))
+            avoided.AnyIn(std::string_view(entry.text.text, entry.text.length)) ||
+            !AllWithinLevels(base.written_[position], levels))
             continue;
         Keep(entry, base.written_[position]);
     }

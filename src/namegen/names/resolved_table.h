@@ -81,6 +81,9 @@ public:
     // The entries of base (which must outlive this) that hold no avoided character, shown or
     // as written, in their order: a draw keeps their odds among themselves.
     ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided);
+    // The same, also without entries whose text as written holds a character outside levels
+    // (AllWithinLevels).
+    ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided, uint8_t levels);
     ResolvedTable(const ResolvedTable&) = delete;
     ResolvedTable& operator=(const ResolvedTable&) = delete;
 
@@ -91,6 +94,8 @@ public:
     uint32_t distinct() const { return static_cast<uint32_t>(firstPositions_.size()); }
     // A position that holds the entry with this id.
     const ResolvedEntry& EntryWithId(uint32_t id) const { return entries_[firstPositions_[id]]; }
+    // The text of the entry with this id as written, before ShownForm.
+    std::string_view WrittenWithId(uint32_t id) const { return written_[firstPositions_[id]]; }
 
     uint32_t longestText() const { return longestText_; }
     uint32_t longestReading() const { return longestReading_; }

@@ -3,12 +3,16 @@
 
 #include "namegen/report/read_name.h"
 #include "namegen/report/report_lines.h"
+#include "namegen/sounds/sound_lines.h"
 
 namespace {
 
+// 声调, 谐音 and 多音: how the name sounds comes after every other line.
+void AppendSoundLines(const ReadName& name, std::string& report) { report += SoundLines(name.surname, name.given); }
+
 const ReportLineMaker ReportLineMakers[] = {
     AppendNameLine,       AppendTraditionalLine, AppendReadingLine, AppendCharacterLines,
-    AppendGridLine,       AppendFortuneLine,     AppendElementLine,
+    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendSoundLines,
 };
 
 }  // namespace

@@ -164,6 +164,9 @@ TEST_F(NameChoicesDialog, TheItemFollowsTheOptionsAndOpensAModalDialogWithThePro
             {SecondPlaceRadio, L"Button", u8"第二字"}, {TwoCharsRadio, L"Button", u8"两字"},
             {OneCharRadio, L"Button", u8"一字"},       {MixedLengthRadio, L"Button", u8"一字或两字"},
             {AvoidCharsBox, L"Edit", u8""},            {TraditionalCheck, L"Button", u8"繁体字(&T)"},
+            {AvoidHomophonesCheck, L"Button", u8"避开谐音(&H)"}, {AvoidSameTonesCheck, L"Button", u8"避开三字同调(&S)"},
+            {AnyLevelRadio, L"Button", u8"不限"},       {FirstLevelRadio, L"Button", u8"一级字"},
+            {SecondLevelRadio, L"Button", u8"一、二级字"},
             {IDOK, L"Button", u8"确定"},               {IDCANCEL, L"Button", u8"取消"},
         };
         for (const Control& control : controls) {
@@ -256,6 +259,49 @@ TEST_F(NameChoicesDialog, AvoidingEveryCharacterOfATableIsRefused)
                    PressKey(dialog, VK_ESCAPE);
                }});
     EXPECT_FALSE(HasValue(AvoidCharsValue));
+}
+
+// Filters that leave no name for the surname in the box are refused before anything is stored:
+// 王八 is itself a word. Characters of the first level only with an avoided character of every
+// first-level character of the table leave no character.
+TEST_F(NameChoicesDialog, FiltersThatLeaveNothingAreRefused)
+{
+    SetWindowTextW(Of(SurnameBox), L"\u738B\u516B");  // 王八
+    RunDialog({[&](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_FALSE(Checked(dialog, AvoidHomophonesCheck));
+                   EXPECT_FALSE(Checked(dialog, AvoidSameTonesCheck));
+                   EXPECT_TRUE(Checked(dialog, AnyLevelRadio));
+                   ClickItem(dialog, AvoidHomophonesCheck);
+                   PressKey(dialog, VK_RETURN);
+               },
+               [](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_EQ(Utf8(FieldText(dialog, ChoicesMessage)), U8(u8"这些筛选条件排除了所有的姓名，请少选一些。"));
+                   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, AvoidHomophonesCheck));
+                   PressKey(dialog, VK_ESCAPE);
+               }});
+    EXPECT_FALSE(HasValue(AvoidHomophonesValue));
+    EXPECT_FALSE(CurrentNameChoices().avoidHomophones);
+
+    SetWindowTextW(Of(SurnameBox), L"");
+    RunDialog({[&](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   SetText(dialog, GenerationCharBox, u8"犇");
+                   ClickItem(dialog, SecondLevelRadio);
+                   PressKey(dialog, VK_RETURN);
+               },
+               [](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_EQ(Utf8(FieldText(dialog, ChoicesMessage)), U8(u8"字辈“犇”不在所选的常用字之内。"));
+                   SetText(dialog, GenerationCharBox, u8"");
+                   ClickItem(dialog, AvoidSameTonesCheck);
+                   PressKey(dialog, VK_RETURN);
+               }});
+    // Input that stands is stored, each filter as its DWORD.
+    EXPECT_EQ(ReadStoredNameChoices().commonCharsOnly, 2);
+    EXPECT_TRUE(ReadStoredNameChoices().avoidSameTones);
+    EXPECT_FALSE(ReadStoredNameChoices().avoidHomophones);
 }
 
 // The dialog is modal: a click that still reaches a button of the disabled main window, or an

@@ -77,11 +77,14 @@ void StoreFullChoices()
     Store(Dword(GivenNameLengthValue, 0));
     Store(Text(AvoidCharsValue, L"\u660E\u534E"));  // 明华
     Store(Dword(TraditionalValue, 1));
+    Store(Dword(AvoidHomophonesValue, 1));
+    Store(Dword(AvoidSameTonesValue, 1));
+    Store(Dword(CommonCharsOnlyValue, 2));
 }
 
 NameChoices FullChoices()
 {
-    return {Gbk(u8"德"), 2, GivenNameLength::Mixed, Gbk(u8"明华"), true};
+    return {Gbk(u8"德"), 2, GivenNameLength::Mixed, Gbk(u8"明华"), true, true, true, 2};
 }
 
 void ExpectChoices(const NameChoices& actual, const NameChoices& expected)
@@ -91,6 +94,9 @@ void ExpectChoices(const NameChoices& actual, const NameChoices& expected)
     EXPECT_EQ(actual.length, expected.length);
     EXPECT_EQ(Utf8(actual.avoidChars), Utf8(expected.avoidChars));
     EXPECT_EQ(actual.traditional, expected.traditional);
+    EXPECT_EQ(actual.avoidHomophones, expected.avoidHomophones);
+    EXPECT_EQ(actual.avoidSameTones, expected.avoidSameTones);
+    EXPECT_EQ(actual.commonCharsOnly, expected.commonCharsOnly);
 }
 
 class NameChoicesStore : public testing::Test {
@@ -163,6 +169,16 @@ TEST_F(NameChoicesStore, EachMalformedValueFallsBackAlone)
         {"no traditional", Missing(TraditionalValue)},
         {"traditional 2", Dword(TraditionalValue, 2)},
         {"traditional as REG_SZ", Text(TraditionalValue, L"1")},
+        {"no homophone filter", Missing(AvoidHomophonesValue)},
+        {"homophone filter 2", Dword(AvoidHomophonesValue, 2)},
+        {"homophone filter as REG_SZ", Text(AvoidHomophonesValue, L"1")},
+        {"homophone filter of two bytes", {AvoidHomophonesValue, REG_BINARY, {1, 0}}},
+        {"no tone filter", Missing(AvoidSameTonesValue)},
+        {"tone filter 0xFFFFFFFF", Dword(AvoidSameTonesValue, 0xFFFFFFFF)},
+        {"tone filter as REG_SZ", Text(AvoidSameTonesValue, L"1")},
+        {"no common levels", Missing(CommonCharsOnlyValue)},
+        {"common levels 3", Dword(CommonCharsOnlyValue, 3)},
+        {"common levels as REG_SZ", Text(CommonCharsOnlyValue, L"2")},
     };
     for (const Malformed& entry : cases) {
         SCOPED_TRACE(entry.what);
@@ -175,6 +191,9 @@ TEST_F(NameChoicesStore, EachMalformedValueFallsBackAlone)
         if (std::string_view(entry.value.name) == GivenNameLengthValue) expected.length = defaults.length;
         if (std::string_view(entry.value.name) == AvoidCharsValue) expected.avoidChars = defaults.avoidChars;
         if (std::string_view(entry.value.name) == TraditionalValue) expected.traditional = defaults.traditional;
+        if (std::string_view(entry.value.name) == AvoidHomophonesValue) expected.avoidHomophones = false;
+        if (std::string_view(entry.value.name) == AvoidSameTonesValue) expected.avoidSameTones = false;
+        if (std::string_view(entry.value.name) == CommonCharsOnlyValue) expected.commonCharsOnly = 0;
         ExpectChoices(ReadStoredNameChoices(), expected);
     }
 }

@@ -24,7 +24,10 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"伟：wěi，简体 6 画，康熙 11 画（偉），一级，GB 2312 收录，great, robust; extraordinary\r\n"
          u8"五格：天格 12，人格 22，地格 12，外格 2，总格 22\r\n"
          u8"数理：天格 12 凶，人格 22 凶，地格 12 凶，外格 2 凶，总格 22 凶\r\n"
-         u8"三才：木木木\r\n"},
+         u8"三才：木木木\r\n"
+         u8"声调：阴平 上声（平仄）\r\n"
+         u8"谐音：无\r\n"
+         u8"多音：无\r\n"},
         // A compound surname read as a surname, a two-character given name; the blanks go.
         {u8" 欧阳娜娜 ",
          u8"姓名：欧阳娜娜\r\n"
@@ -36,7 +39,10 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"娜：nà，简体 9 画，康熙 10 画，一级，GB 2312 收录，elegant, graceful, delicate\r\n"
          u8"五格：天格 32，人格 27，地格 20，外格 25，总格 52\r\n"
          u8"数理：天格 32 吉，人格 27 半吉，地格 20 凶，外格 25 吉，总格 52 吉\r\n"
-         u8"三才：木金水\r\n"},
+         u8"三才：木金水\r\n"
+         u8"声调：阴平 阳平 去声 去声（平平仄仄）\r\n"
+         u8"谐音：无\r\n"
+         u8"多音：娜 nà/nuó\r\n"},
         // The traditional forms a name takes: 叶 as a surname 葉, 发 in a given name 發.
         {u8"叶发",
          u8"姓名：叶发\r\n"
@@ -46,7 +52,10 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"发：fā，简体 5 画，康熙 12 画（發），一级，GB 2312 收录，issue, dispatch, send out; hair\r\n"
          u8"五格：天格 16，人格 27，地格 13，外格 2，总格 27\r\n"
          u8"数理：天格 16 吉，人格 27 半吉，地格 13 吉，外格 2 凶，总格 27 半吉\r\n"
-         u8"三才：土金火\r\n"},
+         u8"三才：土金火\r\n"
+         u8"声调：去声 阴平（仄平）\r\n"
+         u8"谐音：无\r\n"
+         u8"多音：发 fā/fà\r\n"},
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(Utf8(Gbk(c.typed)));
