@@ -14,10 +14,12 @@ class BookLines {
 public:
     // The poems as given.
     BookLines(const Poem* poems, int32_t count);
-    // The lines of simplified with each citation converted to traditional forms by phrases, the
-    // characters of kept staying as they are where no phrase holds them. Every character keeps
-    // its place.
+    // The lines of simplified with each citation converted to traditional forms by phrases, what
+    // kept holds staying as it is (TraditionalVerse). Every character keeps its place.
     BookLines(const BookLines& simplified, std::string_view kept);
+    // The poems in the source's traditional text (own, poem for poem and line for line), with
+    // what it leaves null or empty converted from the simplified poems as above.
+    BookLines(const Poem* poems, const Poem* own, int32_t count, std::string_view kept);
     BookLines(const BookLines&) = delete;
     BookLines& operator=(const BookLines&) = delete;
 
@@ -29,6 +31,8 @@ public:
     uint32_t PoemOf(uint32_t line) const { return lines_[line].poem; }
 
 private:
+    void Add(uint32_t poem, std::string_view source, std::string_view verse);
+
     struct Line {
         uint32_t start;         // of the citation in text_
         uint32_t sourceLength;  // 《title》poet
@@ -41,7 +45,7 @@ private:
 };
 
 // Laid out on the first call for a book and script, then kept. book must not be CommonChars.
-// Traditional: the source's own text for a book it prints in traditional characters, else the
-// simplified lines converted (CharsKeptInTraditional kept). Line for line, and character for
-// character at the same places, the two scripts hold the same lines.
+// Traditional: the source's own text for a book it prints in traditional characters, where it
+// has one, else the simplified lines converted (CharsKeptInTraditional kept). Line for line,
+// and character for character at the same places, the two scripts hold the same lines.
 const BookLines& LinesOfBook(NameSource book, bool traditional = false);

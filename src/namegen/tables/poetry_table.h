@@ -14,9 +14,10 @@ struct Poem {
 struct PoetryBook {
     const Poem* poems;
     int32_t count;
-    // For a book the source prints in traditional characters, its own text: the same poems and
-    // lines, each character at the same place (in bytes too). Null for a book printed in
-    // simplified characters.
+    // For a book the source prints in traditional characters, its printed text: the same poems
+    // and lines, each character at the same place (in bytes too). A null title or poet, or an
+    // empty line, is one the source holds no text for: it is the simplified one converted by
+    // phrases. Null for a book printed in simplified characters.
     const Poem* ownTraditional;
 };
 

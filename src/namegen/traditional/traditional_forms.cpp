@@ -162,12 +162,31 @@ const Phrase* LongestPhrase(const Tables& tables, int32_t cell, std::string_view
     return longest;
 }
 
-// Whether character (two bytes) is one of the characters of chars, found by characters.
-bool IsOneOf(std::string_view character, std::string_view chars)
+// The entries of kept (see TraditionalVerse), one at a time.
+std::string_view NextEntry(std::string_view& kept)
 {
-    for (size_t at = 0; at < chars.size(); at = NextGbkCharacter(chars.data(), at, chars.size()))
-        if (chars.substr(at, character.size()) == character) return true;
+    const size_t comma = kept.find(',');
+    const std::string_view entry = kept.substr(0, comma);
+    kept.remove_prefix(comma == std::string_view::npos ? kept.size() : comma + 1);
+    return entry;
+}
+
+// Whether character (two bytes) is an entry of kept of one character.
+bool IsKeptCharacter(std::string_view character, std::string_view kept)
+{
+    while (!kept.empty())
+        if (NextEntry(kept) == character) return true;
     return false;
+}
+
+// The length of the word of kept that text begins with, or 0.
+size_t KeptWordAt(std::string_view text, std::string_view kept)
+{
+    while (!kept.empty()) {
+        const std::string_view entry = NextEntry(kept);
+        if (entry.size() > 2 && text.starts_with(entry)) return entry.size();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -184,12 +203,17 @@ std::string TraditionalVerse(std::string_view text, std::string_view kept)
             out.push_back(text[at++]);
             continue;
         }
+        if (const size_t word = KeptWordAt(text.substr(at), kept)) {
+            out.append(text, at, word);
+            at += word;
+            continue;
+        }
         const int32_t cell = CellAt(text.data() + at);
         const Phrase* phrase = tables.phraseStart[cell] == tables.phraseStart[cell + 1]
             ? nullptr
             : LongestPhrase(tables, cell, text.substr(at + 2));
         if (phrase == nullptr) {
-            if (IsOneOf(text.substr(at, 2), kept))
+            if (IsKeptCharacter(text.substr(at, 2), kept))
                 out.append(text, at, 2);
             else
                 AppendForm(out, tables.general, text.data() + at);

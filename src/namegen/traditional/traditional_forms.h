@@ -16,7 +16,8 @@ std::string TraditionalGivenName(std::string_view given);
 // Any text in traditional characters by the general conversion: at each place the longest phrase
 // that starts there (头发 頭髮, 发展 發展), else the character's own form.
 std::string TraditionalVerse(std::string_view text);
-// The same, except that a character of kept (GBK) that no phrase holds stays as it is: the
-// general form is wrong for the text's usage (余 "I" in the 楚辞, where the phrase 有余 still
-// becomes 有餘).
+// The same, except for what kept (GBK entries, separated by commas) holds: a character that no
+// phrase holds stays as it is, since the general form is wrong for the text's usage (余 "I" in the
+// 楚辞, where the phrase 有余 still becomes 有餘); a word of two or more characters stays as it is
+// wherever it stands, before any phrase (疏松, sparse pines, not the phrase 疏鬆 loose).
 std::string TraditionalVerse(std::string_view text, std::string_view kept);

@@ -422,7 +422,7 @@ TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
 
 // Names whose characters' name forms are not the verse's, each against its verse as shown: the
 // name is the verse's own characters (鬒髮 of 鬒髮如雲, not 鬒發; 王征 of 王於出征, not 王徵), the
-// 唐诗's as its source prints them.
+// 唐诗's as its source prints them where it holds the line.
 TEST(BookBatchNames, ANameUnderTraditionalFormsIsItsVersesOwnCharacters)
 {
     struct Case {
@@ -439,9 +439,12 @@ TEST(BookBatchNames, ANameUnderTraditionalFormsIsItsVersesOwnCharacters)
         {NameSource::Songci, u8"冲雨", u8"衝雨", u8"怒髮衝冠"},
         {NameSource::Songci, u8"扑千", u8"撲韆", u8"黃蜂頻撲鞦韆索"},
         {NameSource::Chuci, u8"余幼", u8"余幼", u8"余幼好此奇服兮"},
-        // The 唐诗 as its source prints it (a conversion gives 十里; 錦裏 either way).
-        {NameSource::Tangshi, u8"风里", u8"風裏", u8"春風十裏揚州路"},
-        {NameSource::Tangshi, u8"锦里", u8"錦裏", u8"他年錦裏經祠廟"},
+        // The 唐诗 as its source prints it: 錦里 and 十里 the places, 松 the pine (a conversion
+        // gives 錦裏 and 疏鬆).
+        {NameSource::Tangshi, u8"风里", u8"風里", u8"春風十里揚州路"},
+        {NameSource::Tangshi, u8"锦里", u8"錦里", u8"他年錦里經祠廟"},
+        {NameSource::Tangshi, u8"明松", u8"明松", u8"明月松間照"},
+        {NameSource::Tangshi, u8"疏松", u8"疏松", u8"疏松影落空壇靜"},
     };
     CreateEmptyNameTables();
     LoadNameTables();

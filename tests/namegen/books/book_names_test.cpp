@@ -2,6 +2,7 @@
 // the rules of fitness, the pairs complete and each once, and the citations' formats.
 #include <windows.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -243,7 +244,7 @@ TEST(BookCitations, KnownLinesAreCitedByTheirBooksRule)
 }
 
 // Each book in traditional forms holds the same lines, each character at the same place: the
-// 唐诗 as its source prints it, the books printed in simplified characters converted.
+// 唐诗 as its source prints it where the source holds the line, the rest converted.
 TEST(BookCitations, TraditionalLinesAreTheSameLinesCharacterForCharacter)
 {
     for (NameSource book : books) {
@@ -253,7 +254,7 @@ TEST(BookCitations, TraditionalLinesAreTheSameLinesCharacterForCharacter)
         const Poem* own = PoetryBooks[static_cast<int>(book) - 1].ownTraditional;
         EXPECT_EQ(own != nullptr, book == NameSource::Tangshi);
         ASSERT_EQ(shown.count(), simplified.count());
-        size_t changed = 0;
+        size_t changed = 0, converted = 0;
         for (uint32_t line = 0; line < shown.count(); ++line) {
             const std::string_view from = simplified.Citation(line), to = shown.Citation(line);
             ASSERT_EQ(to.size(), from.size()) << Utf8(std::string(from));
@@ -265,14 +266,27 @@ TEST(BookCitations, TraditionalLinesAreTheSameLinesCharacterForCharacter)
             changed += from != to;
             if (own) {
                 const Poem& poem = own[shown.PoemOf(line)];
+                const Poem& simplifiedPoem = PoetryBooks[static_cast<int>(book) - 1].poems[shown.PoemOf(line)];
+                const auto shownText = [book](const char* ownText, const char* simplifiedText) {
+                    return ownText ? std::string(ownText) : TraditionalVerse(simplifiedText, CharsKeptInTraditional(book));
+                };
                 const std::string_view verse = shown.Verse(line);
-                ASSERT_EQ(to.substr(0, to.size() - verse.size()), std::string("\xA1\xB6") + poem.title + "\xA1\xB7" + poem.poet);
-                ASSERT_NE(std::string_view(poem.lines).find(std::string(verse) + "\n"), std::string_view::npos);
+                ASSERT_EQ(to.substr(0, to.size() - verse.size()), std::string("\xA1\xB6") + shownText(poem.title, simplifiedPoem.title) +
+                                                                      "\xA1\xB7" + shownText(poem.poet, simplifiedPoem.poet));
+                const bool printed = std::string_view(poem.lines).find(std::string(verse) + "\n") != std::string_view::npos;
+                converted += !printed;
+                if (!printed) {
+                    ASSERT_EQ(verse, TraditionalVerse(simplified.Verse(line), CharsKeptInTraditional(book)));
+                }
             } else {
                 ASSERT_EQ(to, TraditionalVerse(from, CharsKeptInTraditional(book)));
             }
         }
         EXPECT_GT(changed, shown.count() / 2);
+        // The 唐诗's source holds most of its lines as the book gives them.
+        if (own) {
+            EXPECT_LT(converted, shown.count() / 2);
+        }
     }
 }
 
@@ -294,7 +308,13 @@ TEST(BookCitations, KnownLinesAreShownInTheirTraditionalForms)
         {NameSource::Chuci, u8"冀洲兮有余", u8"冀洲兮有餘"},
         {NameSource::Songci, u8"怒发冲冠，凭阑处、潇潇雨歇。", u8"怒髮衝冠，憑闌處、瀟瀟雨歇。"},
         {NameSource::Tangshi, u8"含情欲说宫中事，鹦鹉前头不敢言。", u8"含情欲說宮中事，鸚鵡前頭不敢言。"},
-        {NameSource::Tangshi, u8"他年锦里经祠庙，梁父吟成恨有余。", u8"他年錦裏經祠廟，梁父吟成恨有餘。"},
+        {NameSource::Tangshi, u8"他年锦里经祠庙，梁父吟成恨有余。", u8"他年錦里經祠廟，梁父吟成恨有餘。"},
+        {NameSource::Tangshi, u8"春风十里扬州路，卷上珠帘总不如。", u8"春風十里揚州路，卷上珠簾總不如。"},
+        {NameSource::Tangshi, u8"明月松间照，清泉石上流。", u8"明月松間照，清泉石上流。"},
+        // Lines the source holds otherwise (疎松, 空山松子落 in another reading), converted:
+        // 疏松 sparse pines, not the phrase 疏鬆 loose.
+        {NameSource::Tangshi, u8"疏松影落空坛静，细草香闲小洞幽。", u8"疏松影落空壇靜，細草香閒小洞幽。"},
+        {NameSource::Tangshi, u8"空山松子落，幽人应未眠。", u8"空山松子落，幽人應未眠。"},
     };
     for (const Shown& entry : known) {
         SCOPED_TRACE(Utf8(Gbk(entry.simplified)));
@@ -313,8 +333,29 @@ TEST(BookCitations, KnownLinesAreShownInTheirTraditionalForms)
     const BookLines& tangshi = LinesOfBook(NameSource::Tangshi, true);
     bool cited = false;
     for (uint32_t line = 0; line < tangshi.count() && !cited; ++line)
-        cited = tangshi.Citation(line) == Gbk(u8"《籌筆驛》李商隱他年錦裏經祠廟，梁父吟成恨有餘。");
+        cited = tangshi.Citation(line) == Gbk(u8"《籌筆驛》李商隱他年錦里經祠廟，梁父吟成恨有餘。");
     EXPECT_TRUE(cited);
+}
+
+// In the 唐诗 松 is the pine wherever it stands (青松, 松风, 疏松影落), and it shows as 松, never
+// 鬆 (loose), whether the line comes from the source's traditional text or is converted.
+TEST(BookCitations, TheTangshisPinesStayPines)
+{
+    const BookLines& simplified = LinesOfBook(NameSource::Tangshi);
+    const BookLines& shown = LinesOfBook(NameSource::Tangshi, true);
+    const uint16_t pine = CodeOf(u8"松"), loose = CodeOf(u8"鬆");
+    size_t pines = 0;
+    for (uint32_t line = 0; line < shown.count(); ++line) {
+        const std::vector<uint16_t> from = CharsOf(simplified.Verse(line)), to = CharsOf(shown.Verse(line));
+        ASSERT_EQ(from.size(), to.size());
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (from[i] != pine) continue;
+            ++pines;
+            EXPECT_EQ(to[i], pine) << Utf8(std::string(shown.Verse(line)));
+        }
+        EXPECT_EQ(std::count(to.begin(), to.end(), loose), 0) << Utf8(std::string(shown.Verse(line)));
+    }
+    EXPECT_GE(pines, 27u);
 }
 
 // Annotations in parentheses go, and lines with quotation marks, brackets or 《》 are left out.

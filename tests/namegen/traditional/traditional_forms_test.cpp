@@ -121,6 +121,30 @@ TEST(TraditionalForms, VersesAsOpenccConvertsThem)
     ExpectCases(verses, std::size(verses), TraditionalVerse);
 }
 
+// A kept character stays where no phrase holds it; a kept word stays wherever it stands, before
+// the phrases, and its characters alone still convert.
+TEST(TraditionalForms, VersesKeepTheKeptCharactersAndWords)
+{
+    struct KeptCase {
+        const char8_t* simplified;
+        const char8_t* kept;
+        const char8_t* traditional;
+    };
+    static const KeptCase cases[] = {
+        {u8"余幼好此奇服兮", u8"余", u8"余幼好此奇服兮"},
+        {u8"冀洲兮有余", u8"余", u8"冀洲兮有餘"},
+        {u8"疏松影落空坛静", u8"", u8"疏鬆影落空壇靜"},
+        {u8"疏松影落空坛静", u8"疏松", u8"疏松影落空壇靜"},
+        {u8"疏松影落，余发", u8"余,疏松", u8"疏松影落，余發"},
+        {u8"冀洲兮有余，余发", u8"有余", u8"冀洲兮有余，餘發"},
+        {u8"A1 疏松", u8"疏松", u8"A1 疏松"},
+    };
+    for (const KeptCase& entry : cases) {
+        SCOPED_TRACE(Utf8(Gbk(entry.simplified)) + " / " + Utf8(Gbk(entry.kept)));
+        EXPECT_EQ(Utf8(TraditionalVerse(Gbk(entry.simplified), Gbk(entry.kept))), Utf8(Gbk(entry.traditional)));
+    }
+}
+
 TEST(TraditionalForms, BytesThatAreNoGbkCharacterAreCopied)
 {
     const std::string broken = "A\x81" "1" + Gbk(u8"发") + "\xFF\x81";
