@@ -584,12 +584,10 @@ TEST_F(MainFormTest, ASurnameWithACharacterOutsideGbkIsNamedAndNothingIsMade)
         Click(GenerateButton);
         ASSERT_EQ(capture.boxes().size(), 1u);
         // "姓氏里的“X”（U+XXXX）不在本工具的字库里，请换一个字吧。"
-        EXPECT_TRUE(capture.boxes()[0].wideText == L"\u59D3\u6C0F\u91CC\u7684\u201C" + c.named +
-                                                       L"\uFF09\u4E0D\u5728\u672C\u5DE5\u5177\u7684\u5B57\u5E93\u91CC"
-                                                       L"\uFF0C\u8BF7\u6362\u4E00\u4E2A\u5B57\u5427\u3002")
-            << capture.boxes()[0].text;
-        EXPECT_TRUE(capture.boxes()[0].wideCaption == L"\u63D0\u793A");
-        EXPECT_EQ(capture.boxes()[0].style, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_TRUE(IsWideNotice(capture.boxes()[0], MB_ICONWARNING,
+                                 L"\u59D3\u6C0F\u91CC\u7684\u201C" + c.named +
+                                     L"\uFF09\u4E0D\u5728\u672C\u5DE5\u5177\u7684\u5B57\u5E93\u91CC"
+                                     L"\uFF0C\u8BF7\u6362\u4E00\u4E2A\u5B57\u5427\u3002"));
         EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
         EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
     }
@@ -624,11 +622,9 @@ TEST_F(MainFormTest, ASurnameWithAControlCharacterIsNamedAndNothingIsMade)
         FatalCapture capture;
         Click(GenerateButton);
         ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_TRUE(capture.boxes()[0].wideText ==
-                    std::wstring(L"\u59D3\u6C0F\u91CC\u6709") + c.named + L"\uFF09\uFF0C\u8BF7\u5220\u53BB\u5B83\u518D\u751F\u6210\u3002")
-            << capture.boxes()[0].text;
-        EXPECT_TRUE(capture.boxes()[0].wideCaption == L"\u63D0\u793A");
-        EXPECT_EQ(capture.boxes()[0].style, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_TRUE(IsWideNotice(capture.boxes()[0], MB_ICONWARNING,
+                                 std::wstring(L"\u59D3\u6C0F\u91CC\u6709") + c.named +
+                                     L"\uFF09\uFF0C\u8BF7\u5220\u53BB\u5B83\u518D\u751F\u6210\u3002"));
         EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
         EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
     }

@@ -43,15 +43,21 @@ std::string NameOfListLine(std::string_view line)
 std::string NameOnCaretLine(HWND list)
 {
     int32_t line = CaretLineOf(list);
-    // Back to the first of the lines the box wraps the caret's line into.
-    for (int steps = 0; line > 0 && !StartsTextLine(list, line) && steps < MostWrappedLinesRead; ++steps) --line;
-    std::string text = EditLineGbk(list, line);
+    int32_t start = LineStartOf(list, line);
+    // Back to the first of the lines the box wraps the caret's line into. Each line's start is
+    // asked once: every message counts on a long list (FewestCharactersWrapped).
+    for (int steps = 0; line > 0 && !StartsTextLine(list, line, start) && steps < MostWrappedLinesRead; ++steps)
+        start = LineStartOf(list, --line);
+    std::string text = EditLineGbk(list, line, start);
     // Nothing to read on when the tab is there, or the line is too short to have wrapped.
     const auto mayRunOn = [&] {
         return text.find('\t') == std::string::npos &&
                CountGbkCharacters(text.data(), text.size()) >= static_cast<size_t>(FewestCharactersWrapped(list));
     };
-    for (int read = 1; read < MostWrappedLinesRead && mayRunOn() && !StartsTextLine(list, line + read); ++read)
-        text += EditLineGbk(list, line + read);
+    for (int read = 1; read < MostWrappedLinesRead && mayRunOn(); ++read) {
+        const int32_t next = LineStartOf(list, line + read);
+        if (next < 0 || StartsTextLine(list, line + read, next)) break;
+        text += EditLineGbk(list, line + read, next);
+    }
     return NameOfListLine(text);
 }

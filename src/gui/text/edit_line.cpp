@@ -26,10 +26,9 @@ int32_t LineStartOf(HWND box, int32_t line)
     return static_cast<int32_t>(SendMessageW(box, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
 }
 
-bool StartsTextLine(HWND box, int32_t line)
+bool StartsTextLine(HWND box, int32_t line, int32_t start)
 {
     if (line <= 0) return true;
-    const int32_t start = LineStartOf(box, line);
     const int32_t above = LineStartOf(box, line - 1);
     if (start < 0 || above < 0) return true;
     // A wrapped line's characters, the blanks it wraps at included, run on into the next line
@@ -51,9 +50,8 @@ int32_t FewestCharactersWrapped(HWND box)
     return measured ? std::max<int32_t>(client.right / metrics.tmMaxCharWidth, 1) : 1;
 }
 
-std::string EditLineGbk(HWND box, int32_t line)
+std::string EditLineGbk(HWND box, int32_t line, int32_t start)
 {
-    const int32_t start = LineStartOf(box, line);
     if (start < 0) return {};
     const int32_t length = std::min<int32_t>(LineLengthAt(box, start), 0xFFFF);
     if (length <= 0) return {};

@@ -14,9 +14,10 @@ int32_t CaretLineOf(HWND box);
 // The text line (from 0) starts with in the box's text, a character index; -1 past the last line.
 int32_t LineStartOf(HWND box, int32_t line);
 
-// Whether line is the first the box shows of a line of its text: the first line, or one with a
-// line break between it and the line above. A line that only wraps on has none.
-bool StartsTextLine(HWND box, int32_t line);
+// Whether line, which starts at start (LineStartOf), is the first the box shows of a line of its
+// text: the first line, or one with a line break between it and the line above. A line that only
+// wraps on has none.
+bool StartsTextLine(HWND box, int32_t line, int32_t start);
 
 // Under Wine each of these messages walks the box's lines from the first, so on a long list
 // every one saved counts: the box cannot wrap a line of fewer characters than this and no tab
@@ -25,6 +26,6 @@ bool StartsTextLine(HWND box, int32_t line);
 int32_t FewestCharactersWrapped(HWND box);
 
 // The characters of line without its line break, in GBK, a character without a GBK form written
-// "?"; empty past the last line. At most 65,535 UTF-16 units: EM_GETLINE's buffer states its
-// size in a WORD.
-std::string EditLineGbk(HWND box, int32_t line);
+// "?"; empty past the last line. line starts at start (LineStartOf). At most 65,535 UTF-16
+// units: EM_GETLINE's buffer states its size in a WORD.
+std::string EditLineGbk(HWND box, int32_t line, int32_t start);
