@@ -89,10 +89,12 @@ size_t FirstUnmapped(std::wstring_view wide)
 // The index of the first surrogate without its partner, or wide.size().
 size_t FirstLoneSurrogate(std::wstring_view wide)
 {
-    for (size_t at = 0; at < wide.size();) {
-        const CodePointUnits character = CodePointAt(wide, at);
-        if (IsSurrogate(character.codePoint)) return at;
-        at += character.units;
+    // Most units are no surrogate: only those are looked at as a character (every unit of a
+    // saved list passes here).
+    for (size_t at = 0; at < wide.size(); ++at) {
+        if (!IsSurrogate(wide[at])) continue;
+        if (CodePointAt(wide, at).units != 2) return at;
+        ++at;
     }
     return wide.size();
 }

@@ -3,15 +3,6 @@
 
 #include <algorithm>
 
-CodePointUnits CodePointAt(std::wstring_view text, size_t index)
-{
-    if (index >= text.size()) return {0, 0};
-    const char32_t unit = text[index];
-    if (IsHighSurrogate(unit) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]))
-        return {0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[index + 1]) - 0xDC00), 2};
-    return {unit, 1};
-}
-
 std::wstring_view CharacterAt(std::wstring_view text, size_t index)
 {
     return text.substr(std::min(index, text.size()), CodePointAt(text, index).units);

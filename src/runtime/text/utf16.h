@@ -16,8 +16,16 @@ struct CodePointUnits {
 };
 
 // The code point that starts at text[index]: a surrogate pair's, in 2 units; any other unit, a lone
-// surrogate included, stands for itself in 1. {0, 0} at or past the text's end.
-CodePointUnits CodePointAt(std::wstring_view text, size_t index);
+// surrogate included, stands for itself in 1. {0, 0} at or past the text's end. Inline: the
+// saved files' formats call it for every character of the list.
+inline CodePointUnits CodePointAt(std::wstring_view text, size_t index)
+{
+    if (index >= text.size()) return {0, 0};
+    const char32_t unit = text[index];
+    if (IsHighSurrogate(unit) && index + 1 < text.size() && IsLowSurrogate(text[index + 1]))
+        return {0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[index + 1]) - 0xDC00), 2};
+    return {unit, 1};
+}
 
 // The character (one or two units) that starts at text[index]; empty at or past the text's end.
 std::wstring_view CharacterAt(std::wstring_view text, size_t index);
