@@ -172,6 +172,10 @@ class Probe:
         answer = self.ask("codepage")
         return int(answer[1])
 
+    def place_unicode(self, text):
+        """Puts text on Windows' clipboard, as a copy in another Windows program does."""
+        return self.ask("placeunicode " + (text.encode("utf-16-le", errors="surrogatepass").hex() or "-")) == ["placed", "1"]
+
     def clipboard_owned_by_program(self):
         return self.ask("owner") == ["owner", "1"]
 
@@ -823,17 +827,22 @@ def expected_csv(list_text):
 
 def paste(probe, text):
     """Puts text on the X clipboard and, once the Windows side has it there too, presses ctrl+v."""
-    # Wine may miss a change of the X clipboard that comes right after a read of its own: then the
-    # text is copied again, as a person would.
-    for attempt in range(5):
+    # Wine may miss a change of the X clipboard that comes right after a read of its own, and on
+    # a loaded machine it sometimes stops following the X clipboard for a while: the text is
+    # copied again, and at last copied as another Windows program would copy it.
+    attempts = 3
+    for attempt in range(attempts):
         run("xclip", ["xclip", "-selection", "clipboard", "-i"], 10, input=text.encode("utf-8"),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         try:
-            wait_for(f"{text!r} on the clipboard", lambda: probe.clipboard_unicode() == text, timeout=4, interval=0.1)
+            wait_for(f"{text!r} on the clipboard", lambda: probe.clipboard_unicode() == text, timeout=8, interval=0.3)
             break
         except Failure:
-            if attempt == 4:
-                raise
+            if attempt == attempts - 1:
+                print(f"paste: Wine did not take {text!r} from the X clipboard; copied in Windows instead",
+                      file=sys.stderr)
+                check(probe.place_unicode(text), f"the probe could not put {text!r} on the clipboard")
+                wait_for(f"{text!r} on the clipboard", lambda: probe.clipboard_unicode() == text, timeout=10)
     xdotool("key", "ctrl+v")
 
 

@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <optional>
+#include <cstring>
 #include <string>
 
 #include "support/clipboard_contents.h"
@@ -56,6 +57,37 @@ std::string Hex(const std::string& bytes)
 std::string Hex(const std::wstring& text)
 {
     return Hex(std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)));
+}
+
+// The UTF-16 text whose little-endian bytes the hex digits spell ("-" for none).
+std::wstring WideOfHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t at = 0; at + 1 < hex.size() && hex != "-"; at += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+}
+
+// Puts text on the clipboard as another Windows program's copy does: opened with a window of the
+// probe's own (without one, Windows leaves the clipboard without owner and refuses the data).
+std::string PlaceUnicode(const std::wstring& text)
+{
+    static HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!owner || !OpenClipboard(owner)) return "placed 0";
+    bool placed = false;
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (EmptyClipboard()) {
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            if (void* chars = GlobalLock(memory)) {
+                std::memcpy(chars, text.c_str(), bytes);
+                GlobalUnlock(memory);
+                placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            }
+            if (!placed) GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    return placed ? "placed 1" : "placed 0";
 }
 
 std::wstring Unhex(const std::string& hex)
@@ -383,6 +415,7 @@ void Answer(const std::string& command, const std::string& argument)
         data.resize(size);
         return Reply("registry " + std::to_string(type) + " " + Hex(data));
     }
+    if (command == "placeunicode") return Reply(PlaceUnicode(WideOfHex(argument)));
     if (command == "menus") return Reply(ShownMenus());
     if (command == "menu") return Reply(menuReader.Read(std::strtoul(argument.c_str(), nullptr, 10)));
     Reply("unknown");
