@@ -28,6 +28,7 @@
 #include "namegen/names/name_tables.h"
 #include "runtime/text/gbk_wide.h"
 #include "runtime/memory/heap_block.h"
+#include "support/system_paths.h"
 #include "support/clipboard_contents.h"
 #include "support/window_texts.h"
 
@@ -41,14 +42,6 @@ void Click(const ControlObject* button)
     RethrowPendingException();
 }
 
-
-std::string Directory()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string directory = path;
-    return directory.substr(0, directory.find_last_of("\\/") + 1);
-}
 
 struct ChildCount {
     HWND parent;
@@ -77,16 +70,16 @@ struct StartUp {
 
 // From CreateProcess until a visible window of windowClass has its controls, and until it has
 // withPanel direct children and waits for input (0: not measured).
-StartUp StartUpSeconds(const std::string& program, const char* windowClass, int controls, int withPanel)
+StartUp StartUpSeconds(const std::wstring& program, const char* windowClass, int controls, int withPanel)
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    std::string commandLine = "\"" + program + "\"";
+    std::wstring commandLine = L"\"" + program + L"\"";
     double started = SecondsNow();
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
-        std::printf("cannot start %s (error %lu)\n", program.c_str(), GetLastError());
+        std::printf("cannot start %ls (error %lu)\n", program.c_str(), GetLastError());
         return {};
     }
     StartUp times;
@@ -121,8 +114,8 @@ double Median(std::vector<double> values)
 
 void MeasureStartUp()
 {
-    const std::string program = Directory() + "..\\src\\app\\tovira.exe";
-    const std::string bare = Directory() + "bare_window.exe";
+    const std::wstring program = ProgramFolder() + L"..\\src\\app\\tovira.exe";
+    const std::wstring bare = ProgramFolder() + L"bare_window.exe";
     std::vector<double> programTimes, panelTimes, bareTimes;
     constexpr int rounds = 9;
     // One start of each first, not counted: the first start after a build reads the program's

@@ -14,6 +14,7 @@
 #include "app/save/list_file_formats.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/names/name_tables.h"
+#include "support/system_paths.h"
 #include "runtime/system/file_replacement.h"
 #include "runtime/text/gbk_wide.h"
 #include "runtime/memory/heap_block.h"
@@ -76,9 +77,7 @@ int main()
         std::printf("  %-28s %10.1f %12zu\n", "CSV", formats[3] * 1e3, csv.size());
         if (withSources) break;
 
-        wchar_t folder[MAX_PATH];
-        GetTempPathW(MAX_PATH, folder);
-        const std::wstring path = std::wstring(folder) + L"tovira-save-bench.txt";
+        const std::wstring path = TempFolder() + L"tovira-save-bench.txt";
         const std::vector<double> writes =
             BestSecondsByTurns(5, {[&] { sink = ReplaceFileContents(path, utf8); }, [&] { PlainWrite(path, utf8, false); },
                                    [&] { PlainWrite(path, utf8, true); }});
