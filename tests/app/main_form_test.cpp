@@ -68,7 +68,22 @@ void ExpectName(const std::string& name, ArrayValue givenTable, const std::strin
     EXPECT_TRUE(given.count(name.substr(name.size() - 2, 2)));
 }
 
-class MainFormTest : public BuiltForm {};
+class MainFormTest : public BuiltForm {
+protected:
+    // Generate with typed in the surname box: one warning notice with exactly notice, the list as
+    // before, the surname box as the user left it.
+    static void ExpectSurnameRefused(const std::wstring& typed, const std::wstring& notice,
+                                     const std::wstring& listBefore)
+    {
+        SetWindowTextW(Of(SurnameBox), typed.c_str());
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_TRUE(IsWideNotice(capture.boxes()[0], MB_ICONWARNING, notice));
+        EXPECT_TRUE(WideTextOf(Of(NameListBox)) == listBefore) << "the list changed";
+        EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == typed) << "the surname box is the user's";
+    }
+};
 
 // Every tone-marked letter a reading is spelt with: GBK's own, A8A1 to A8BA.
 const std::wstring pinyinLetters = L"\u0101\u00E1\u01CE\u00E0\u0113\u00E9\u011B\u00E8\u012B\u00ED\u01D0\u00EC"
@@ -579,17 +594,12 @@ TEST_F(MainFormTest, ASurnameWithACharacterOutsideGbkIsNamedAndNothingIsMade)
     const std::wstring before = WideTextOf(Of(NameListBox));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetWindowTextW(Of(SurnameBox), c.typed.c_str());
-        FatalCapture capture;
-        Click(GenerateButton);
-        ASSERT_EQ(capture.boxes().size(), 1u);
         // "姓氏里的“X”（U+XXXX）不在本工具的字库里，请换一个字吧。"
-        EXPECT_TRUE(IsWideNotice(capture.boxes()[0], MB_ICONWARNING,
-                                 L"\u59D3\u6C0F\u91CC\u7684\u201C" + c.named +
-                                     L"\uFF09\u4E0D\u5728\u672C\u5DE5\u5177\u7684\u5B57\u5E93\u91CC"
-                                     L"\uFF0C\u8BF7\u6362\u4E00\u4E2A\u5B57\u5427\u3002"));
-        EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
-        EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
+        ExpectSurnameRefused(c.typed,
+                             L"\u59D3\u6C0F\u91CC\u7684\u201C" + c.named +
+                                 L"\uFF09\u4E0D\u5728\u672C\u5DE5\u5177\u7684\u5B57\u5E93\u91CC"
+                                 L"\uFF0C\u8BF7\u6362\u4E00\u4E2A\u5B57\u5427\u3002",
+                             before);
     }
 }
 
@@ -618,15 +628,10 @@ TEST_F(MainFormTest, ASurnameWithAControlCharacterIsNamedAndNothingIsMade)
     const std::wstring before = WideTextOf(Of(NameListBox));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetWindowTextW(Of(SurnameBox), c.typed.c_str());
-        FatalCapture capture;
-        Click(GenerateButton);
-        ASSERT_EQ(capture.boxes().size(), 1u);
-        EXPECT_TRUE(IsWideNotice(capture.boxes()[0], MB_ICONWARNING,
-                                 std::wstring(L"\u59D3\u6C0F\u91CC\u6709") + c.named +
-                                     L"\uFF09\uFF0C\u8BF7\u5220\u53BB\u5B83\u518D\u751F\u6210\u3002"));
-        EXPECT_TRUE(WideTextOf(Of(NameListBox)) == before) << "the list changed";
-        EXPECT_TRUE(WideTextOf(Of(SurnameBox)) == c.typed) << "the surname box is the user's";
+        ExpectSurnameRefused(c.typed,
+                             std::wstring(L"\u59D3\u6C0F\u91CC\u6709") + c.named +
+                                 L"\uFF09\uFF0C\u8BF7\u5220\u53BB\u5B83\u518D\u751F\u6210\u3002",
+                             before);
     }
     // Blanks, ASCII and ideographic, stay as a stored list may hold them: names are made.
     for (const wchar_t* blanks : {L"\u738B ", L"\u3000\u738B"}) {
