@@ -95,6 +95,8 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
             run->handler.OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         }
+        if (message == WM_DRAWITEM && run)
+            return run->handler.OnDrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     } catch (...) {
         KeepPendingException(std::current_exception());
         EndDialog(dialog, IDCANCEL);
