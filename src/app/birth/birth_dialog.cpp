@@ -110,7 +110,12 @@ DialogTemplate BirthTemplate()
     return dialog;
 }
 
-std::string TwoDigits(int32_t number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+std::string TwoDigits(int32_t number)
+{
+    std::string digits = std::to_string(number);
+    if (number < 10) digits.insert(digits.begin(), '0');
+    return digits;
+}
 
 std::string DateText(const BirthMoment& birth)
 {
@@ -258,9 +263,10 @@ private:
         SetField(dialog, DayMasterLine, dayMaster);
         for (int element = 0; element < 5; ++element) {
             std::string line = ElementName(Elements[element]);
-            if (chart_)
-                line += " " + std::to_string(chart_->plainCounts[element]) + "（含藏干 " +
-                        std::to_string(chart_->withHiddenCounts[element]) + "）";
+            if (chart_) {
+                line.append(" ").append(std::to_string(chart_->plainCounts[element]));
+                line.append("（含藏干 ").append(std::to_string(chart_->withHiddenCounts[element])).append("）");
+            }
             SetField(dialog, ElementLabelFirst + element, line);
             InvalidateRect(GetDlgItem(dialog, ElementBarFirst + element), nullptr, FALSE);
         }

@@ -13,8 +13,9 @@
 void AddBirthCommand(HWND window)
 {
     TakeStoredBirth();
-    // Without the item, Ctrl+B still opens the dialog.
-    AddSystemMenuItem(window, BirthCommand, "生辰八字(&B)…\tCtrl+B", &OpenBirth);
+    // Its access key is T: B is 名字出处's, and two items of one key would leave the second out
+    // of reach. Without the item, Ctrl+B still opens the dialog.
+    AddSystemMenuItem(window, BirthCommand, "生辰八字(&T)…\tCtrl+B", &OpenBirth);
     SetControlShortcut('B', &OpenBirth);
 }
 

@@ -1,4 +1,4 @@
-// The birth command: 生辰八字(&B)… in the window menu and Ctrl+B, which open the birth dialog and
+// The birth command: 生辰八字(&T)… in the window menu and Ctrl+B, which open the birth dialog and
 // change the birth in force (app/settings).
 #pragma once
 

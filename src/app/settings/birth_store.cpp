@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/settings/settings_key.h"
+#include "namegen/calendar/birth_check.h"
 #include "namegen/calendar/birth_text.h"
 
 const char BirthMomentValue[] = "BirthMoment";
@@ -47,8 +48,16 @@ std::optional<BirthMoment> ReadStoredBirth()
             birth.longitude = *degrees;
         }
     birth.ziRule = StoredRule(key);
-    // The answer to a repeated hour belongs to Beijing's clock alone.
-    if (!birth.beijingClock) birth.repeated = RepeatedHour::None;
+    // A moment the chart cannot be counted for (out of range, an hour skipped, a repeated hour
+    // without its answer) is no birth; an answer where the hour did not repeat is none.
+    const RepeatedHour answer = birth.repeated;
+    birth.repeated = RepeatedHour::None;
+    BirthCheck check = CheckBirth(birth);
+    if (check.problem == BirthProblem::RepeatedHourUnanswered) {
+        birth.repeated = answer;
+        check = CheckBirth(birth);
+    }
+    if (check.problem != BirthProblem::None) return std::nullopt;
     return birth;
 }
 

@@ -11,8 +11,9 @@ extern const char BirthUtcOffsetValue[];  // "BirthUtcOffset": REG_SZ, "+HH:MM";
 extern const char BirthLongitudeValue[];  // "BirthLongitude": REG_SZ, east longitude; empty for no true solar time
 extern const char ZiHourRuleValue[];      // "ZiHourRule": DWORD, 0 23 点换日, 1 0 点换日
 
-// The stored birth; nothing when BirthMoment is missing, empty or malformed. A malformed
-// offset is 北京时间, a malformed longitude no true solar time, a malformed rule 23 点换日.
+// The stored birth; nothing when BirthMoment is missing, empty, malformed or a moment the chart
+// cannot be counted for (CheckBirth). A malformed offset is 北京时间, a malformed longitude no
+// true solar time, a malformed rule 23 点换日.
 std::optional<BirthMoment> ReadStoredBirth();
 
 // The stored 子时 rule alone, for a dialog that has no birth to show yet.
