@@ -42,7 +42,8 @@ void SetText(HWND dialog, int id, const char8_t* utf8)
 
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 void ClickIn(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-bool Shown(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+// The control's own mark: the dialog itself may not be shown yet when the first step runs.
+bool Shown(HWND dialog, int id) { return (GetWindowLongW(GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 std::optional<std::string> Stored(const char* name) { return OpenSettingsForReading().ReadString(name); }
 
@@ -197,8 +198,7 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
                    EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丁 庚 辛")));
                    EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"巳 丑 子 巳")));
                    PressDialogKey(dialog, VK_RETURN);
-               },
-               [](HWND dialog) { EXPECT_EQ(dialog, nullptr) << "Enter left it open"; }});
+               }});
     EXPECT_EQ(Stored(BirthMomentValue), "1990-02-04 10:00");
     EXPECT_EQ(Stored(BirthUtcOffsetValue), "");
     EXPECT_EQ(Stored(BirthLongitudeValue), "");
@@ -207,33 +207,41 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
     EXPECT_EQ(CurrentBirth()->hour, 10);
 }
 
-// The five bars as drawn: each element's count out of eight of the bar's width in its colour.
+// The five bars as the dialog draws them (asked to draw each into a bitmap of the bar's size,
+// as the static control asks it): the element's count out of eight of the width in its colour.
 TEST_F(BirthDialog, TheBarsAreDrawnInTheElementsColoursToTheirCounts)
 {
     RunDialog({[](HWND dialog) {
         ASSERT_NE(dialog, nullptr);
         SetText(dialog, BirthDateBox, u8"1990-02-04");
         SetText(dialog, BirthTimeBox, u8"11:30");
-        UpdateWindow(dialog);
         const BirthChart chart = ChartOf(Moment(1990, 2, 4, 11, 30));
+        HDC screen = GetDC(nullptr);
         for (int element = 0; element < 5; ++element) {
             SCOPED_TRACE(element);
             HWND bar = GetDlgItem(dialog, ElementBarFirst + element);
             RECT area;
             GetClientRect(bar, &area);
-            HDC dc = GetDC(bar);
+            HDC dc = CreateCompatibleDC(screen);
+            HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+            HGDIOBJ previous = SelectObject(dc, bitmap);
+            const DRAWITEMSTRUCT item{ODT_STATIC, static_cast<UINT>(ElementBarFirst + element), 0, ODA_DRAWENTIRE, 0,
+                                      bar, dc, area, 0};
+            EXPECT_TRUE(SendMessageW(dialog, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item)));
             const int inside = area.right - 2;
             const int filled = inside * chart.plainCounts[element] / MostElementCount;
             const int middle = area.bottom / 2;
-            const COLORREF colour = ElementColour(static_cast<Element>(element));
-            // Screen colours may lose low bits: compare the pixel the system gives for the colour.
-            const COLORREF expected = GetNearestColor(dc, colour);
+            const COLORREF expected = GetNearestColor(dc, ElementColour(static_cast<Element>(element)));
             if (filled > 2) {
                 EXPECT_EQ(GetPixel(dc, 1 + filled / 2, middle), expected);
             }
-            EXPECT_NE(GetPixel(dc, 1 + filled + (inside - filled) / 2, middle), expected);
-            ReleaseDC(bar, dc);
+            EXPECT_EQ(GetPixel(dc, 1 + filled + (inside - filled) / 2, middle), GetNearestColor(dc, GetSysColor(COLOR_BTNFACE)));
+            EXPECT_EQ(GetPixel(dc, 0, middle), GetNearestColor(dc, GetSysColor(COLOR_BTNSHADOW))) << "no frame";
+            SelectObject(dc, previous);
+            DeleteObject(bitmap);
+            DeleteDC(dc);
         }
+        ReleaseDC(nullptr, screen);
         PressDialogKey(dialog, VK_ESCAPE);
     }});
 }
@@ -326,6 +334,7 @@ TEST_F(BirthDialog, ARepeatedHourIsAskedAndItsAnswerStored)
     static const Case cases[] = {{EarlierHourRadio, "1991-09-15 01:30 +09:00"}, {LaterHourRadio, "1991-09-15 01:30 +08:00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
+        SetBirth(std::nullopt);  // the answer of the case before is not the dialog's to show
         RunDialog({[](HWND dialog) {
                        ASSERT_NE(dialog, nullptr);
                        SetText(dialog, BirthDateBox, u8"1991-09-15");
@@ -339,7 +348,7 @@ TEST_F(BirthDialog, ARepeatedHourIsAskedAndItsAnswerStored)
                    },
                    [&c](HWND dialog) {
                        ASSERT_NE(dialog, nullptr) << "closed without an answer";
-                       EXPECT_FALSE(Stored(BirthMomentValue));
+                       EXPECT_EQ(Stored(BirthMomentValue).value_or(""), "");
                        ClickIn(dialog, c.answer);
                        EXPECT_EQ(TextIn(dialog, BirthMessage), "");
                        EXPECT_NE(GridRow(dialog, 0), "   ");

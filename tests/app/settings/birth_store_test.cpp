@@ -13,9 +13,17 @@
 
 namespace {
 
+// In UTF-16, as the registry keeps it (RegSetValueExA would convert the bytes from the ANSI code page).
 void StoreText(const char* name, const std::wstring& text)
 {
-    StoreRaw(name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    HKEY key;
+    const std::wstring path(OptionsKeyPath, OptionsKeyPath + std::char_traits<char>::length(OptionsKeyPath));
+    const std::wstring value(name, name + std::char_traits<char>::length(name));
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
 }
 
 void StoreNumber(const char* name, DWORD value) { StoreRaw(name, REG_DWORD, &value, sizeof value); }
@@ -57,6 +65,7 @@ TEST_F(BirthStore, EveryValueReadAsStored)
 // counted for: out of range, an hour skipped, a repeated hour without its answer.
 TEST_F(BirthStore, AMissingOrMalformedMomentIsNoBirth)
 {
+    StoreText(BirthUtcOffsetValue, L"");  // a Beijing clock, which skipped and repeated hours
     static const wchar_t* const malformed[] = {L"", L"2023-11-03 25:00", L"2023-11-3 11:05", L"2023-11-03T11:05",
                                                L"2023-11-03 11:05 +07:00", L"yesterday",
                                                L"1900-12-31 11:05", L"1986-05-04 02:30", L"1991-09-15 01:30"};
