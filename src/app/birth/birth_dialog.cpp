@@ -22,22 +22,24 @@ constexpr uint16_t DialogPointSize = 9;
 
 // The rows, top to bottom, in dialog units. The row at FreeRowTop is left for controls that
 // belong with the bars (a row of check boxes and a button fits); the rows below it follow it.
-constexpr int16_t Margin = 10;
-constexpr int16_t DialogWidth = 330;
-constexpr int16_t ClockTop = 28;
-constexpr int16_t SolarTop = 48;
-constexpr int16_t ZiTop = 68;
-constexpr int16_t RepeatedTop = 86;
-constexpr int16_t MessageTop = 104;
-constexpr int16_t GridTop = 120;
-constexpr int16_t GridRow = 12;
-constexpr int16_t DayMasterTop = GridTop + 5 * GridRow + 4;
-constexpr int16_t BarsTop = DayMasterTop + 14;
-constexpr int16_t BarRow = 11;
+constexpr int16_t Margin = 8;
+constexpr int16_t DialogWidth = 304;
+constexpr int16_t BoxHeight = 12;
+constexpr int16_t DateTop = 6;
+constexpr int16_t ClockTop = 22;
+constexpr int16_t SolarTop = 38;
+constexpr int16_t ZiTop = 54;
+constexpr int16_t RepeatedTop = 68;
+constexpr int16_t MessageTop = 82;
+constexpr int16_t GridTop = 95;
+constexpr int16_t GridRow = 10;
+constexpr int16_t DayMasterTop = GridTop + 5 * GridRow + 2;
+constexpr int16_t BarsTop = DayMasterTop + 12;
+constexpr int16_t BarRow = 10;
 constexpr int16_t FreeRowTop = BarsTop + 5 * BarRow + 2;
-constexpr int16_t ConventionsTop = FreeRowTop + 18;
-constexpr int16_t ButtonsTop = ConventionsTop + 24;
-constexpr int16_t DialogHeight = ButtonsTop + 14 + 7;
+constexpr int16_t ConventionsTop = FreeRowTop + 16;
+constexpr int16_t ButtonsTop = ConventionsTop + 20;
+constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
 const char* const PillarHeads[] = {"年柱", "月柱", "日柱", "时柱"};
 const char* const RowHeads[] = {"天干", "地支", "藏干", "纳音"};
@@ -52,61 +54,62 @@ DialogTemplate BirthTemplate()
     constexpr DWORD FirstRadio = BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP;
     constexpr DWORD Radio = BS_AUTORADIOBUTTON;
     DialogTemplate dialog(BirthDialogTitle, DialogWidth, DialogHeight, ControlFontFace, DialogPointSize);
-    dialog.AddItem(C::Static, -1, "出生日期(&D)：", Label, Margin, 10, 52, 10);
-    dialog.AddItem(C::Edit, BirthDateBox, "", Edit, 64, 8, 58, 14);
-    dialog.AddItem(C::Static, -1, "时间(&T)：", Label, 130, 10, 36, 10);
-    dialog.AddItem(C::Edit, BirthTimeBox, "", Edit, 168, 8, 34, 14);
-    dialog.AddItem(C::Button, HourUnknownCheck, "时辰不详(&U)", Check, 212, 9, 64, 12);
+    // A label's top is 2 below its row's, so that its text stands level with the box's.
+    dialog.AddItem(C::Static, -1, "出生日期(&D)：", Label, Margin, DateTop + 2, 52, 9);
+    dialog.AddItem(C::Edit, BirthDateBox, "", Edit, 62, DateTop, 56, BoxHeight);
+    dialog.AddItem(C::Static, -1, "时间(&T)：", Label, 126, DateTop + 2, 36, 9);
+    dialog.AddItem(C::Edit, BirthTimeBox, "", Edit, 162, DateTop, 32, BoxHeight);
+    dialog.AddItem(C::Button, HourUnknownCheck, "时辰不详(&U)", Check, 204, DateTop + 1, 64, 10);
 
-    dialog.AddItem(C::Static, -1, "时钟：", Label, Margin, ClockTop + 2, 52, 10);
-    dialog.AddItem(C::Button, BeijingClockRadio, "北京时间(&J)", FirstRadio, 64, ClockTop + 1, 60, 12);
-    dialog.AddItem(C::Button, OtherOffsetRadio, "其他时区(&Z)：UTC", Radio, 128, ClockTop + 1, 82, 12);
-    dialog.AddItem(C::Edit, UtcOffsetBox, "", Edit, 212, ClockTop, 36, 14);
-    dialog.AddItem(C::Static, -1, "标准时，如 +09:00", Label, 252, ClockTop + 2, 70, 10);
+    dialog.AddItem(C::Static, -1, "时钟：", Label, Margin, ClockTop + 2, 52, 9);
+    dialog.AddItem(C::Button, BeijingClockRadio, "北京时间(&J)", FirstRadio, 62, ClockTop + 1, 60, 10);
+    dialog.AddItem(C::Button, OtherOffsetRadio, "其他时区(&Z)：UTC", Radio, 126, ClockTop + 1, 80, 10);
+    dialog.AddItem(C::Edit, UtcOffsetBox, "", Edit, 206, ClockTop, 34, BoxHeight);
+    dialog.AddItem(C::Static, -1, "标准时", Label, 244, ClockTop + 2, 40, 9);
 
-    dialog.AddItem(C::Button, TrueSolarTimeCheck, "真太阳时(&S)", Check, Margin, SolarTop + 1, 62, 12);
-    dialog.AddItem(C::Static, -1, "地点(&P)：", Label, 76, SolarTop + 2, 36, 10);
-    dialog.AddItem(C::ComboBox, PlaceList, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 112, SolarTop, 84,
+    dialog.AddItem(C::Button, TrueSolarTimeCheck, "真太阳时(&S)", Check, Margin, SolarTop + 1, 58, 10);
+    dialog.AddItem(C::Static, -1, "地点(&P)：", Label, 70, SolarTop + 2, 36, 9);
+    dialog.AddItem(C::ComboBox, PlaceList, "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 106, SolarTop, 80,
                    160);
-    dialog.AddItem(C::Static, -1, "东经(&E)：", Label, 204, SolarTop + 2, 36, 10);
-    dialog.AddItem(C::Edit, LongitudeBox, "", Edit, 242, SolarTop, 40, 14);
-    dialog.AddItem(C::Static, -1, "度", Label, 286, SolarTop + 2, 20, 10);
+    dialog.AddItem(C::Static, -1, "东经(&E)：", Label, 194, SolarTop + 2, 36, 9);
+    dialog.AddItem(C::Edit, LongitudeBox, "", Edit, 230, SolarTop, 40, BoxHeight);
+    dialog.AddItem(C::Static, -1, "度", Label, 274, SolarTop + 2, 20, 9);
 
-    dialog.AddItem(C::Static, -1, "子时：", Label, Margin, ZiTop + 2, 52, 10);
-    dialog.AddItem(C::Button, ZiAt23Radio, "23 点换日(&3)", FirstRadio, 64, ZiTop + 1, 64, 12);
-    dialog.AddItem(C::Button, ZiAtMidnightRadio, "0 点换日(&0)", Radio, 132, ZiTop + 1, 64, 12);
+    dialog.AddItem(C::Static, -1, "子时：", Label, Margin, ZiTop + 2, 52, 9);
+    dialog.AddItem(C::Button, ZiAt23Radio, "23 点换日(&3)", FirstRadio, 62, ZiTop + 1, 60, 10);
+    dialog.AddItem(C::Button, ZiAtMidnightRadio, "0 点换日(&0)", Radio, 126, ZiTop + 1, 60, 10);
 
-    dialog.AddItem(C::Static, RepeatedHourQuestion, "这个钟点走过两次，是：", Label, Margin, RepeatedTop + 2, 96, 10);
-    dialog.AddItem(C::Button, EarlierHourRadio, "先一次（夏令时 +09:00）", FirstRadio, 108, RepeatedTop + 1, 106, 12);
-    dialog.AddItem(C::Button, LaterHourRadio, "后一次（标准时 +08:00）", Radio, 216, RepeatedTop + 1, 106, 12);
+    dialog.AddItem(C::Static, RepeatedHourQuestion, "钟点走过两次，是：", Label, Margin, RepeatedTop + 1, 74, 9);
+    dialog.AddItem(C::Button, EarlierHourRadio, "先一次（夏令时 +09:00）", FirstRadio, 84, RepeatedTop, 104, 10);
+    dialog.AddItem(C::Button, LaterHourRadio, "后一次（标准时 +08:00）", Radio, 190, RepeatedTop, 104, 10);
 
-    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, 10);
+    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, 9);
 
-    constexpr int16_t HeadWidth = 34;
-    constexpr int16_t CellWidth = 56;
+    constexpr int16_t HeadWidth = 30;
+    constexpr int16_t CellWidth = 50;
     for (int pillar = 0; pillar < 4; ++pillar)
         dialog.AddItem(C::Static, -1, PillarHeads[pillar], SS_CENTER | WS_GROUP, Margin + HeadWidth + pillar * CellWidth,
-                       GridTop, CellWidth, 10);
+                       GridTop, CellWidth, 9);
     for (int row = 0; row < 4; ++row) {
         const int16_t top = GridTop + (row + 1) * GridRow;
-        dialog.AddItem(C::Static, -1, RowHeads[row], Label, Margin, top, HeadWidth, 10);
+        dialog.AddItem(C::Static, -1, RowHeads[row], Label, Margin, top, HeadWidth, 9);
         for (int pillar = 0; pillar < 4; ++pillar)
             dialog.AddItem(C::Static, ChartCell(row, pillar), "", SS_CENTER | WS_GROUP,
-                           Margin + HeadWidth + pillar * CellWidth, top, CellWidth, 10);
+                           Margin + HeadWidth + pillar * CellWidth, top, CellWidth, 9);
     }
-    dialog.AddItem(C::Static, DayMasterLine, "", Label, Margin, DayMasterTop, 150, 10);
+    dialog.AddItem(C::Static, DayMasterLine, "", Label, Margin, DayMasterTop, 150, 9);
     for (int element = 0; element < 5; ++element) {
         const int16_t top = BarsTop + element * BarRow;
-        dialog.AddItem(C::Static, ElementLabelFirst + element, "", Label, Margin, top, 90, 10);
-        dialog.AddItem(C::Static, ElementBarFirst + element, "", SS_OWNERDRAW | WS_GROUP, Margin + 92, top + 1, 160, 8);
+        dialog.AddItem(C::Static, ElementLabelFirst + element, "", Label, Margin, top, 84, 9);
+        dialog.AddItem(C::Static, ElementBarFirst + element, "", SS_OWNERDRAW | WS_GROUP, Margin + 86, top + 1, 160, 7);
     }
-    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 20);
+    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 18);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
     dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, DialogWidth - Margin - 166,
-                   ButtonsTop, 50, 14);
-    dialog.AddItem(C::Button, ClearBirthButton, "不用生辰(&N)", Button, DialogWidth - Margin - 112, ButtonsTop, 58, 14);
-    dialog.AddItem(C::Button, IDCANCEL, "取消", Button, DialogWidth - Margin - 50, ButtonsTop, 50, 14);
+                   ButtonsTop, 50, 13);
+    dialog.AddItem(C::Button, ClearBirthButton, "不用生辰(&N)", Button, DialogWidth - Margin - 112, ButtonsTop, 58, 13);
+    dialog.AddItem(C::Button, IDCANCEL, "取消", Button, DialogWidth - Margin - 50, ButtonsTop, 50, 13);
     return dialog;
 }
 
