@@ -7,20 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "namegen/tables/solar_terms_table.h"
+#include "support/utc_seconds.h"
 
 namespace {
-
-// UTC seconds since 1970 of a proleptic Gregorian date and time (days from civil, by eras).
-int64_t UtcSeconds(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second = 0)
-{
-    const int32_t y = month <= 2 ? year - 1 : year;
-    const int32_t era = (y >= 0 ? y : y - 399) / 400;
-    const int32_t yearOfEra = y - era * 400;
-    const int32_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int32_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    const int64_t days = int64_t(era) * 146097 + dayOfEra - 719468;
-    return days * 86400 + hour * 3600 + minute * 60 + second;
-}
 
 int64_t TermMoment(int32_t year, int32_t index)
 {
