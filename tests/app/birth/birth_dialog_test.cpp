@@ -27,6 +27,7 @@
 #include "support/built_form.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 #include "support/window_texts.h"
 
 namespace {
@@ -63,18 +64,6 @@ void ExpectEmptyChart(HWND dialog)
     for (int row = 0; row < 4; ++row) EXPECT_EQ(Utf8(GridRow(dialog, row)), "   ") << "row " << row;
     EXPECT_EQ(Utf8(TextIn(dialog, DayMasterLine)), Utf8(Gbk(u8"日主：")));
     EXPECT_EQ(TextIn(dialog, ConventionsText), "");
-}
-
-BirthMoment Moment(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute)
-{
-    BirthMoment birth;
-    birth.year = year;
-    birth.month = month;
-    birth.day = day;
-    birth.hourKnown = true;
-    birth.hour = hour;
-    birth.minute = minute;
-    return birth;
 }
 
 class BirthDialog : public FormWithNothingStored {
@@ -192,7 +181,7 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
                                                              u8"土 1（含藏干 4）"};
                    for (int element = 0; element < 5; ++element)
                        EXPECT_EQ(Utf8(TextIn(dialog, ElementLabelFirst + element)), Utf8(Gbk(elements[element])));
-                   EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(Moment(1990, 2, 4, 11, 30))));
+                   EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(StoredBirth("1990-02-04 11:30"))));
                    // Before 立春 at 10:14 the year and the month are the old ones.
                    SetText(dialog, BirthTimeBox, u8"10:00");
                    EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丁 庚 辛")));
@@ -215,7 +204,7 @@ TEST_F(BirthDialog, TheBarsAreDrawnInTheElementsColoursToTheirCounts)
         ASSERT_NE(dialog, nullptr);
         SetText(dialog, BirthDateBox, u8"1990-02-04");
         SetText(dialog, BirthTimeBox, u8"11:30");
-        const BirthChart chart = ChartOf(Moment(1990, 2, 4, 11, 30));
+        const BirthChart chart = ChartOf(StoredBirth("1990-02-04 11:30"));
         HDC screen = GetDC(nullptr);
         for (int element = 0; element < 5; ++element) {
             SCOPED_TRACE(element);
@@ -258,10 +247,8 @@ TEST_F(BirthDialog, TrueSolarTimeAnotherOffsetAndTheMidnightRuleAreStored)
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(PlaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
         EXPECT_EQ(TextIn(dialog, LongitudeBox), "116.4");
         EXPECT_TRUE(Checked(dialog, TrueSolarTimeCheck));
-        BirthMoment expected = Moment(2023, 11, 3, 11, 5);
-        expected.trueSolarTime = true;
-        expected.longitude = 116.4;
-        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(expected)));
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)),
+                  Utf8(ConventionsLine(StoredBirth("2023-11-03 11:05", "", "116.4"))));
         // A longitude typed that is no capital's: the list says so.
         SetText(dialog, LongitudeBox, u8"116.35");
         EXPECT_EQ(SendMessageW(places, CB_GETCURSEL, 0, 0), 0);
@@ -417,11 +404,7 @@ protected:
     void SetUp() override
     {
         DeleteStoredSettings();
-        BirthMoment birth = Moment(1988, 6, 15, 13, 30);
-        birth.trueSolarTime = true;
-        birth.longitude = 104.1;
-        birth.ziRule = ZiHourRule::DayChangesAtMidnight;
-        StoreBirth(birth);
+        StoreBirth(StoredBirth("1988-06-15 13:30", "", "104.1", ZiHourRule::DayChangesAtMidnight));
         BuiltForm::SetUp();
     }
     void ExpectStoredUnchanged()
