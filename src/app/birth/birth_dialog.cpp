@@ -38,7 +38,7 @@ constexpr int16_t BarsTop = DayMasterTop + 12;
 constexpr int16_t BarRow = 10;
 constexpr int16_t FreeRowTop = BarsTop + 5 * BarRow + 2;
 constexpr int16_t ConventionsTop = FreeRowTop + 16;
-constexpr int16_t ButtonsTop = ConventionsTop + 20;
+constexpr int16_t ButtonsTop = ConventionsTop + 29;  // three lines of conventions
 constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
 const char* const PillarHeads[] = {"年柱", "月柱", "日柱", "时柱"};
@@ -103,7 +103,7 @@ DialogTemplate BirthTemplate()
         dialog.AddItem(C::Static, ElementLabelFirst + element, "", Label, Margin, top, 84, 9);
         dialog.AddItem(C::Static, ElementBarFirst + element, "", SS_OWNERDRAW | WS_GROUP, Margin + 86, top + 1, 160, 7);
     }
-    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 18);
+    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 27);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
     dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, DialogWidth - Margin - 166,
