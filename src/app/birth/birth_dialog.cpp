@@ -229,7 +229,9 @@ private:
         const LRESULT picked = SendMessageW(GetDlgItem(dialog, PlaceList), CB_GETCURSEL, 0, 0);
         const auto capitals = CapitalLongitudes();
         if (picked < 1 || static_cast<size_t>(picked) > capitals.size()) return;
-        SetField(dialog, LongitudeBox, LongitudeText(capitals[picked - 1].longitude));
+        // Only a new text: the box's change selects the capital again, which must not come back here.
+        const std::string longitude = LongitudeText(capitals[picked - 1].longitude);
+        if (FieldText(dialog, LongitudeBox) != longitude) SetField(dialog, LongitudeBox, longitude);
         if (!Checked(dialog, TrueSolarTimeCheck)) CheckDlgButton(dialog, TrueSolarTimeCheck, BST_CHECKED);
     }
 
