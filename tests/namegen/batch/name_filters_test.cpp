@@ -142,6 +142,8 @@ TEST_F(Filters, ExhaustionIsExact)
         {NameSource::CommonChars, u8"欧阳", {.length = GivenNameLength::Mixed, .avoidHomophones = true, .avoidSameTones = true}},
         {NameSource::Shijing, u8"胡", allFilters},
         {NameSource::Chuci, u8"王", {.length = GivenNameLength::Mixed, .avoidSameTones = true, .commonCharsOnly = 2}},
+        // A typed surname longer than any word, whose last syllables open words (马桶, 马屁).
+        {NameSource::CommonChars, u8"张三李四马", {.length = GivenNameLength::Mixed, .avoidHomophones = true, .avoidSameTones = true}},
     };
     for (const auto& c : cases) {
         const std::string surname = Gbk(c.surname);
@@ -173,6 +175,23 @@ TEST_F(Filters, DrawnSurnamesLeaveOutWhatTheFiltersTurnAway)
         SCOPED_TRACE(Utf8(name));
         ASSERT_TRUE(Passes(allFilters, name.substr(0, name.size() - 4), name.substr(name.size() - 4)));
     }
+}
+
+// A typed surname of five or more characters hides no word from the filter: one in its first
+// characters leaves no name, as one in its last characters does.
+TEST_F(Filters, ALongTypedSurnameHidesNoWordInIt)
+{
+    for (const char8_t* surname : {u8"王八张三李", u8"王八张三李四", u8"张三李四王八", u8"狗屎张三李四周"}) {
+        SCOPED_TRACE(Utf8(Gbk(surname)));
+        const NameRecipe recipe{.surname = Gbk(surname), .choices = {.avoidHomophones = true}};
+        EXPECT_TRUE(NameBatchMaker(recipe, nullptr).noNameLeft());
+        EXPECT_TRUE(NamesOf(recipe, 20).empty());
+        NameRecipe unique = recipe;
+        unique.options.noRepeats = true;
+        EXPECT_EQ(NameBatchMaker(unique, nullptr).namesLeft(), 0u);
+    }
+    const NameRecipe plain{.surname = Gbk(u8"张三李四周"), .choices = {.avoidHomophones = true}};
+    EXPECT_EQ(NamesOf(plain, 20).size(), 20u);
 }
 
 TEST_F(Filters, NothingLeft)
