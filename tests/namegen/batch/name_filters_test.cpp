@@ -194,6 +194,47 @@ TEST_F(Filters, ALongTypedSurnameHidesNoWordInIt)
     EXPECT_EQ(NamesOf(plain, 20).size(), 20u);
 }
 
+// Each notice names the choice that leaves nothing: the filters, with or without no repeats and
+// whatever the list holds, or the level a stored generation character lies outside.
+TEST_F(Filters, TheNoticeNamesWhatLeavesNothing)
+{
+    const std::string filtersLeaveNone = Gbk(u8"起名设置里的筛选把这个姓氏的姓名全排除啦，这次没有生成姓名。");
+    const std::string header = ListHeader();
+    const std::string list = header + Gbk(u8"王八明\r\n");
+    for (bool noRepeats : {false, true})
+        for (const char* listText : {static_cast<const char*>(nullptr), header.c_str(), list.c_str()}) {
+            SCOPED_TRACE(testing::Message() << "no repeats " << noRepeats << ", list " << (listText ? listText : "none"));
+            const NameRecipe wangBa{.surname = Gbk(u8"王八"), .choices = {.avoidHomophones = true},
+                                    .options = {.noRepeats = noRepeats}};
+            NameBatch batch = GenerateNames(20, wangBa, listText);
+            ASSERT_NE(batch.notice, nullptr);
+            EXPECT_EQ(Utf8(batch.notice), Utf8(filtersLeaveNone));
+            EXPECT_EQ(batch.names.get(), nullptr);
+        }
+    const struct {
+        uint8_t levels;
+        GivenNameLength length;
+        const char8_t* notice;  // null: names are made
+    } generationCases[] = {
+        {1, GivenNameLength::Two, u8"字辈不在所选的常用字（一级字）之内，这次没有生成姓名。"},
+        {2, GivenNameLength::Mixed, u8"字辈不在所选的常用字（一、二级字）之内，这次没有生成姓名。"},
+        {1, GivenNameLength::One, nullptr},  // a one-character given name has no generation character
+        {0, GivenNameLength::Two, nullptr},
+    };
+    for (const auto& c : generationCases) {
+        SCOPED_TRACE(testing::Message() << "levels " << int(c.levels) << ", length " << int(c.length));
+        const NameRecipe recipe{.choices = {.generationChar = Gbk(u8"犇"), .length = c.length, .commonCharsOnly = c.levels}};
+        NameBatch batch = GenerateNames(20, recipe);
+        if (!c.notice) {
+            EXPECT_EQ(batch.notice, nullptr);
+            EXPECT_EQ(BatchLines(batch.names.get() ? batch.names.get() : "").size(), 20u);
+            continue;
+        }
+        ASSERT_NE(batch.notice, nullptr);
+        EXPECT_EQ(Utf8(batch.notice), Utf8(Gbk(c.notice)));
+    }
+}
+
 TEST_F(Filters, NothingLeft)
 {
     // A typed surname in which a word sounds by itself leaves no name.
