@@ -177,6 +177,35 @@ TEST_F(Filters, DrawnSurnamesLeaveOutWhatTheFiltersTurnAway)
     }
 }
 
+// The teases of a surname heard as a word (贾仁 假人, 甄建 真贱): every name the tables make
+// holds them without the filter, and with 避开谐音 none is made, of either length.
+TEST_F(Filters, NoNameOfASurnameTeaseIsMade)
+{
+    const struct {
+        const char8_t* surname;
+        const char8_t* opening;  // the given names that make the tease start so
+        size_t unfiltered;       // how many of the surname's names start so, of both lengths
+    } cases[] = {
+        {u8"贾", u8"仁", 1 + 151},
+        {u8"甄", u8"健", 1 + 151},
+        {u8"郝", u8"建", 1 + 151},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.surname)));
+        const std::string surname = Gbk(c.surname);
+        const std::string opening = Gbk(c.opening);
+        auto startingSo = [&](const NameChoices& choices) {
+            const NameRecipe recipe{.surname = surname, .choices = choices, .options = {.noRepeats = true}};
+            size_t count = 0;
+            for (const std::string& name : NamesOf(recipe, 10000000))
+                count += name.compare(surname.size(), opening.size(), opening) == 0;
+            return count;
+        };
+        EXPECT_EQ(startingSo({.length = GivenNameLength::Mixed}), c.unfiltered);
+        EXPECT_EQ(startingSo({.length = GivenNameLength::Mixed, .avoidHomophones = true}), 0u);
+    }
+}
+
 // A typed surname of five or more characters hides no word from the filter: one in its first
 // characters leaves no name, as one in its last characters does.
 TEST_F(Filters, ALongTypedSurnameHidesNoWordInIt)
