@@ -462,6 +462,21 @@ TEST_F(RealSaveDialog, APathOf257CharactersEndingInTxtIsSaved)
     EXPECT_EQ(folder_.Names().size(), 1u) << "no second extension";
 }
 
+// A path too long that ends in the chosen type's extension: the notice counts it as typed.
+TEST_F(RealSaveDialog, TheNoticeCountsNoExtensionForANameThatHasIt)
+{
+    const std::wstring path = folder_.In(std::wstring(300 - folder_.path().size() - 1 - 4, L'h') + L".TXT");
+    ASSERT_EQ(path.size(), 300u);
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING,
+                             std::wstring(L"路径太长：连同文件夹和扩展名有 300 个字符，保存对话框最多能用 259 个。"
+                                          L"请换一个短一些的文件名或文件夹。")));
+    EXPECT_TRUE(driven.stayedOpen);
+    EXPECT_TRUE(folder_.Names().empty());
+}
+
 // An exception in the guard does not cross into the system's dialog: it ends the dialog as 取消
 // does and reaches the code that opened it; nothing is written.
 int WINAPI ThrowingBox(HWND, LPCWSTR, LPCWSTR, UINT) { throw std::runtime_error("the notice failed"); }
