@@ -383,7 +383,9 @@ protected:
         std::wstring nameBoxText;  // read back after typing
         bool stayedOpen = false;   // still open after the notice
     };
-    Driven SaveThroughTheDialog(const std::wstring& typed)
+    // typeIndex: the type the person picks first in the 保存类型 box (cmb1), counted from 0; -1
+    // keeps the one the dialog starts with.
+    Driven SaveThroughTheDialog(const std::wstring& typed, int typeIndex = -1)
     {
         Driven driven;
         const DWORD thread = GetCurrentThreadId();
@@ -398,6 +400,14 @@ protected:
                 }))
                 return;
             driven.dialogSeen = true;
+            if (typeIndex >= 0) {
+                // As a pick from the list does: the selection, then CBN_SELCHANGE and CBN_SELENDOK
+                // to the dialog (the dialog under Wine answers the second).
+                HWND types = GetDlgItem(driven.dialog, cmb1);
+                SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(typeIndex), 0);
+                for (WORD code : {WORD(CBN_SELCHANGE), WORD(CBN_SELENDOK)})
+                    SendMessageW(driven.dialog, WM_COMMAND, MAKEWPARAM(cmb1, code), reinterpret_cast<LPARAM>(types));
+            }
             SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
             std::wstring text(typed.size() + 2, L'\0');
             text.resize(SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
@@ -459,6 +469,20 @@ TEST_F(RealSaveDialog, APathOf257CharactersEndingInTxtIsSaved)
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
     EXPECT_FALSE(driven.stayedOpen);
     EXPECT_EQ(FileBytes(path), Utf8FileBytes(ListText));
+    EXPECT_EQ(folder_.Names().size(), 1u) << "no second extension";
+}
+
+// The guard follows the type picked in the dialog: with CSV picked, a 257-character name ending
+// in .csv gets no extension either, and is saved as CSV.
+TEST_F(RealSaveDialog, APathOf257CharactersEndingInTheTypePickedInTheDialogIsSaved)
+{
+    const std::wstring path = folder_.In(std::wstring(257 - folder_.path().size() - 1 - 4, L'k') + L".csv");
+    ASSERT_EQ(path.size(), 257u);
+    const Driven driven = SaveThroughTheDialog(path, static_cast<int>(SavedFormat::Csv) - 1);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
+    EXPECT_FALSE(driven.stayedOpen);
+    EXPECT_EQ(FileBytes(path), CsvFileBytes(ListText));
     EXPECT_EQ(folder_.Names().size(), 1u) << "no second extension";
 }
 
