@@ -41,7 +41,8 @@ static double NutationInLongitude(double tt1, double tt2) {
     return dpsi * ERFA_DR2D;
 }
 
-static double SunMeanLongitude(double tt1, double tt2) {
+/* The Sun's apparent place (light time, aberration) as a longitude on the mean ecliptic of date. */
+static double SunOnMeanEcliptic(double tt1, double tt2) {
     double earthHelio[2][3], earthBary[2][3], thenHelio[2][3], thenBary[2][3];
     double sun[3], natural[3], apparent[3], velocity[3], distance, speed2;
     eraEpv00(tt1, tt2, earthHelio, earthBary);
@@ -61,10 +62,11 @@ static double SunMeanLongitude(double tt1, double tt2) {
 }
 
 static double SunLongitude(double tt1, double tt2) {
-    return SunMeanLongitude(tt1, tt2) + NutationInLongitude(tt1, tt2);
+    return SunOnMeanEcliptic(tt1, tt2) + NutationInLongitude(tt1, tt2);
 }
 
-static double MoonMeanLongitude(double tt1, double tt2) {
+/* The Moon's apparent place (light time only) as a longitude on the mean ecliptic of date. */
+static double MoonOnMeanEcliptic(double tt1, double tt2) {
     double moon[2][3];
     eraMoon98(tt1, tt2, moon);
     double lightTime = eraPm(moon[0]) * ERFA_AULT / ERFA_DAYSEC;
@@ -74,7 +76,7 @@ static double MoonMeanLongitude(double tt1, double tt2) {
 
 /* The Moon's apparent longitude less the Sun's: the nutation, the same in both, cancels. */
 static double MoonMinusSun(double tt1, double tt2) {
-    return MoonMeanLongitude(tt1, tt2) - SunMeanLongitude(tt1, tt2);
+    return MoonOnMeanEcliptic(tt1, tt2) - SunOnMeanEcliptic(tt1, tt2);
 }
 
 /* Delta T = TT - UT1 in seconds by Espenak and Meeus's polynomials, for 1860..1961. */
