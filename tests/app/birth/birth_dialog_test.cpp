@@ -196,6 +196,45 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
     EXPECT_EQ(CurrentBirth()->hour, 10);
 }
 
+// The 子时 rule changes the chart at once: 2000-01-01 23:30 is 己未's 子 hour under 23 点换日 and
+// 戊午's under 0 点换日; another clock's offset gives the calendar's chart of that birth, and an
+// offset not of its form is named.
+TEST_F(BirthDialog, TheRulesAndTheClockChangeTheChartAsTheyAreMarked)
+{
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SetText(dialog, BirthDateBox, u8"2000-01-01");
+        SetText(dialog, BirthTimeBox, u8"23:30");
+        EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丙 己 甲")));
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 未 子")));
+        ClickIn(dialog, ZiAtMidnightRadio);
+        EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丙 戊 甲")));
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 午 子")));
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)),
+                  Utf8(ConventionsLine(StoredBirth("2000-01-01 23:30", "", "", ZiHourRule::DayChangesAtMidnight))));
+        ClickIn(dialog, ZiAt23Radio);
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 未 子")));
+
+        // The same clock an hour east of Beijing's zone: the calendar's chart of that birth.
+        ClickIn(dialog, OtherOffsetRadio);
+        SetText(dialog, UtcOffsetBox, u8"+09:00");
+        const BirthMoment east = StoredBirth("2000-01-01 23:30", "+09:00");
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(east)));
+        const BirthChart chart = ChartOf(east);
+        std::string branches;
+        for (const Pillar& pillar : {chart.year, chart.month, chart.day, chart.hour}) {
+            if (!branches.empty()) branches += ' ';
+            branches += BranchName(pillar.branch);
+        }
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(branches));
+        SetText(dialog, UtcOffsetBox, u8"+9");
+        EXPECT_EQ(Utf8(TextIn(dialog, BirthMessage)), Utf8(Gbk(u8"时区须写成标准时与 UTC 之差，如 +09:00 或 -05:30。")));
+        ExpectEmptyChart(dialog);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+    ExpectNothingStored();
+}
+
 // The five bars as the dialog draws them (asked to draw each into a bitmap of the bar's size,
 // as the static control asks it): the element's count out of eight of the width in its colour.
 TEST_F(BirthDialog, TheBarsAreDrawnInTheElementsColoursToTheirCounts)
@@ -434,8 +473,10 @@ TEST_F(StoredBirthDialog, TheFieldsShowTheStoredBirthAndNothingButOkOrClearStore
             EXPECT_EQ(TextIn(dialog, LongitudeBox), "104.1");
             EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(dialog, PlaceList))), Utf8(Gbk(u8"成都")));
             EXPECT_TRUE(Checked(dialog, ZiAtMidnightRadio));
-            // Summer time taken off: 13:30 on the clock is the 午 hour.
-            EXPECT_EQ(Utf8(TextIn(dialog, ChartCell(1, 3))), Utf8(Gbk(u8"午")));
+            // Summer time taken off: 13:30 on the clock is 12:30, the 午 hour (true solar time at
+            // 成都 keeps it there).
+            EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"戊 戊 辛 甲")));
+            EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"辰 午 丑 午")));
             SetText(dialog, BirthDateBox, u8"2000-01-01");
             close[0](dialog);
         }});
