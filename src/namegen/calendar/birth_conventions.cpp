@@ -43,27 +43,25 @@ ZiHourRule OtherRule(ZiHourRule rule)
     return rule == ZiHourRule::DayChangesAt23 ? ZiHourRule::DayChangesAtMidnight : ZiHourRule::DayChangesAt23;
 }
 
-// The 节 nearest the moment, when it is within the notice's reach of it (or, for an unknown hour,
-// on the birth's day): what the chart would be on the 节's other side.
+// A 节 within the notice's reach of the moment (or, for an unknown hour, on the birth's day):
+// what the chart would be on its other side.
 void AddTermNotice(const BirthMoment& birth, const BirthInstant& instant, std::vector<std::string>& parts)
 {
-    const SolarTermAt last = LastJieAtOrBefore(instant.utc), next = NextJieAfter(instant.utc);
     const int64_t zone = int64_t(instant.zoneMinutes) * 60;
-    for (const SolarTermAt& term : {last, next}) {
-        const bool after = instant.utc >= term.moment;
+    for (const SolarTermAt& term : {LastJieAtOrBefore(instant.utc), NextJieAfter(instant.utc)}) {
+        const int64_t distance = instant.utc - term.moment;
+        const bool close = birth.hourKnown ? distance <= CloseSeconds && distance >= -CloseSeconds
+                                           : FloorDays(term.moment + zone) == FloorDays(instant.standardClock);
+        if (!close) continue;
+        const bool after = distance >= 0;
         const std::string name = SolarTermName(uint32_t(term.index % 24));
-        const int64_t otherSide = after ? term.moment - 1 : term.moment;
-        const std::string chart = OtherChart(otherSide, instant.chartClock, birth, birth.ziRule);
-        if (birth.hourKnown) {
-            const int64_t distance = instant.utc - term.moment;
-            if (distance > CloseSeconds || distance < -CloseSeconds) continue;
+        const std::string chart = OtherChart(after ? term.moment - 1 : term.moment, instant.chartClock, birth, birth.ziRule);
+        if (birth.hourKnown)
             parts.push_back(name + "在 " + DateTimeText(term.moment + zone, true) + "，出生在其" + (after ? "后 " : "前 ") +
                             DistanceText(distance) + "；若在其" + (after ? "前" : "后") + "，八字为 " + chart);
-        } else {
-            if (FloorDays(term.moment + zone) != FloorDays(instant.standardClock)) continue;
+        else
             parts.push_back("当日 " + TimeText(term.moment + zone, true) + " 交" + name + "，时辰不详按 12:00 计；若生在" + name +
                             (after ? "之前" : "之后") + "，八字为 " + chart);
-        }
     }
 }
 
