@@ -1,7 +1,6 @@
 // The conventions named, and the notice that shows the chart on the other side of one that decides.
 #include "namegen/calendar/birth_conventions.h"
 
-#include <cmath>
 #include <vector>
 
 #include "namegen/calendar/birth_instant.h"
@@ -58,9 +57,9 @@ void AddTermNotice(const BirthMoment& birth, const BirthInstant& instant, std::v
         const std::string chart = OtherChart(after ? term.moment - 1 : term.moment, instant.chartClock, birth, birth.ziRule);
         if (birth.hourKnown)
             parts.push_back(name + "在 " + DateTimeText(term.moment + zone, true) + "，出生在其" + (after ? "后 " : "前 ") +
-                            DistanceText(distance) + "；若在其" + (after ? "前" : "后") + "，八字为 " + chart);
+                            DistanceText(distance) + "，若在其" + (after ? "前" : "后") + "，八字为 " + chart);
         else
-            parts.push_back("当日 " + TimeText(term.moment + zone, true) + " 交" + name + "，时辰不详按 12:00 计；若生在" + name +
+            parts.push_back("当日 " + TimeText(term.moment + zone, true) + " 交" + name + "，时辰不详按 12:00 计，若生在" + name +
                             (after ? "之前" : "之后") + "，八字为 " + chart);
     }
 }
@@ -85,7 +84,7 @@ void AddHourEdgeNotice(const BirthMoment& birth, const BirthInstant& instant, st
         const bool midnight = (at - day) % (2 * HourSeconds) == 0;
         const std::string edgeName = midnight ? std::string("距 0 点换日 ") : "距时辰交界 " + TimeText(at) + " ";
         parts.push_back(std::string(clockName) + edgeName + DistanceText(distance) +
-                        "；若在其" + (after ? "前" : "后") + "，八字为 " + chart);
+                        "，若在其" + (after ? "前" : "后") + "，八字为 " + chart);
     }
 }
 
@@ -94,7 +93,7 @@ void AddZiRuleNotice(const BirthMoment& birth, const BirthInstant& instant, std:
     const int64_t second = instant.chartClock - FloorDays(instant.chartClock) * SecondsPerDay;
     if (!birth.hourKnown || second < 23 * HourSeconds) return;
     const ZiHourRule other = OtherRule(birth.ziRule);
-    parts.push_back(std::string("生于 23 点后，日柱由子时规则决定；按 ") + RuleName(other) + "，八字为 " +
+    parts.push_back(std::string("生于 23 点后，日柱由子时规则决定，按 ") + RuleName(other) + "，八字为 " +
                     OtherChart(instant.utc, instant.chartClock, birth, other));
 }
 
