@@ -97,6 +97,15 @@ void AddZiRuleNotice(const BirthMoment& birth, const BirthInstant& instant, std:
                     OtherChart(instant.utc, instant.chartClock, birth, other));
 }
 
+// True solar time is a choice too: where the zone's standard time gives another chart, that one.
+void AddSolarTimeNotice(const BirthMoment& birth, const BirthInstant& instant, std::vector<std::string>& parts)
+{
+    if (!birth.trueSolarTime || !birth.hourKnown || instant.chartClock == instant.standardClock) return;
+    const std::string chart = OtherChart(instant.utc, instant.standardClock, birth, birth.ziRule);
+    if (chart == OtherChart(instant.utc, instant.chartClock, birth, birth.ziRule)) return;
+    parts.push_back("不用真太阳时，按标准时间 " + TimeText(instant.standardClock) + "，八字为 " + chart);
+}
+
 }  // namespace
 
 std::string ConventionsLine(const BirthMoment& birth)
@@ -124,6 +133,7 @@ std::string ConventionNotice(const BirthMoment& birth)
     AddZiRuleNotice(birth, instant, parts);
     AddTermNotice(birth, instant, parts);
     if (birth.hourKnown) AddHourEdgeNotice(birth, instant, parts);
+    AddSolarTimeNotice(birth, instant, parts);
     std::string notice;
     for (const std::string& part : parts) {
         if (!notice.empty()) notice += "；";

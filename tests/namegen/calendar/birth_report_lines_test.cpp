@@ -139,7 +139,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"五行：金 0，木 2，水 2，火 1，土 3；缺：金\r\n"
          u8"五行（含藏干）：金 0，木 4，水 4，火 2，土 4；缺：金\r\n"
          u8"注意：生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子\r\n"},
-        // True solar time over midnight, with its date.
+        // True solar time over midnight, with its date; the standard time's chart in the notice.
         {"2000-03-01 00:30", "", "87.6", At23,
          u8"生辰：2000-03-01 00:30，北京时间，真太阳时 2000-02-29 22:08（东经 87.6°，经度 -129.6 分钟，均时差 -12.9 分钟）\r\n"
          u8"农历：庚辰年正月廿六\r\n"
@@ -148,7 +148,8 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"纳音：白蜡金 城头土 沙中土 钗钏金\r\n"
          u8"日主：丁（火）\r\n"
          u8"五行：金 2，木 1，水 1，火 2，土 2；缺：无\r\n"
-         u8"五行（含藏干）：金 3，木 4，水 3，火 4，土 5；缺：无\r\n"},
+         u8"五行（含藏干）：金 3，木 4，水 3，火 4，土 5；缺：无\r\n"
+         u8"注意：不用真太阳时，按标准时间 00:30，八字为 庚辰 戊寅 戊午 壬子\r\n"},
         // 0 点换日 near midnight: the day's edge.
         {"2000-01-02 00:05", "", "", AtMidnight,
          u8"生辰：2000-01-02 00:05，北京时间\r\n"
@@ -205,6 +206,17 @@ TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
         SCOPED_TRACE(c.birth);
         EXPECT_EQ(Utf8(ConventionNotice(StoredBirth(c.birth))), Utf8(Gbk(c.notice)));
     }
+}
+
+// With true solar time, the standard time's chart where it is another.
+TEST(BirthReportLines, TheNoticeGivesTheStandardTimesChartWhereTrueSolarTimeMovesIt)
+{
+    // Beijing 11:05 is 午 both ways (true solar 11:07): only the 时辰's edge is named.
+    EXPECT_EQ(Utf8(ConventionNotice(StoredBirth("2023-11-03 11:05", "", "116.4"))),
+              Utf8(Gbk(u8"真太阳时距时辰交界 11:00 7 分，若在其前，八字为 癸卯 壬戌 乙丑 辛巳")));
+    // Lhasa, 91.1° E: 12:00 on the clock is about 10:00 true solar time, 巳 instead of 午.
+    EXPECT_EQ(Utf8(ConventionNotice(StoredBirth("1995-07-01 12:00", "", "91.1"))),
+              Utf8(Gbk(u8"不用真太阳时，按标准时间 12:00，八字为 乙亥 壬午 癸巳 戊午")));
 }
 
 // The name report ends with the birth's lines when it is given one, and has none without it.
