@@ -1,7 +1,6 @@
 // The report's lines on a birth. Labels end in a full-width colon; parts stand apart by "，".
 #include "namegen/calendar/birth_report_lines.h"
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
