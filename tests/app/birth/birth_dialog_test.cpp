@@ -410,6 +410,31 @@ TEST_F(BirthDialog, AnUnknownHourDisablesTheTimeAndStoresTheDateAlone)
     EXPECT_EQ(Stored(BirthMomentValue), "1990-02-04");
 }
 
+// Each label's access key takes the focus to the field after it, as the keyboard's Alt+key does
+// (the WM_SYSCHAR that TranslateMessage makes of it, posted to the focused control).
+TEST_F(BirthDialog, TheLabelsAccessKeysTakeTheFocusToTheirFields)
+{
+    struct Key {
+        wchar_t key;
+        int field;
+    };
+    static const Key keys[] = {{L't', BirthTimeBox}, {L'p', PlaceList}, {L'e', LongitudeBox}, {L'd', BirthDateBox}};
+    std::vector<DialogStep> planned;
+    for (const Key& key : keys) {
+        planned.push_back([&key](HWND dialog) {
+            ASSERT_NE(dialog, nullptr);
+            HWND focus = GetFocus();
+            PostMessageW(focus ? focus : dialog, WM_SYSCHAR, key.key, 1 << 29);
+        });
+        planned.push_back([&key](HWND dialog) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), key.field) << static_cast<char>(key.key);
+        });
+    }
+    planned.push_back([](HWND dialog) { PressDialogKey(dialog, VK_ESCAPE); });
+    RunDialog(std::move(planned));
+}
+
 // Ctrl+B wherever the focus is in the main window: the list, a box, a button.
 TEST_F(BirthDialog, CtrlBOpensItFromEveryControl)
 {
