@@ -312,6 +312,10 @@ int main()
                 births.size() / birthBest[0], birthBest[0] * 1e6 / births.size());
     std::printf("%-18s %10ld %12.3f %14.0f %12.3f\n", "report lines", long(births.size()), birthBest[1] * 1e3,
                 births.size() / birthBest[1], birthBest[1] * 1e6 / births.size());
+    size_t noticed = 0;
+    for (const BirthMoment& birth : births) noticed += !ConventionNotice(birth).empty();
+    std::printf("births where a convention decides (a notice): %ld of %ld (%.1f%%)\n", long(noticed),
+                long(births.size()), 100.0 * double(noticed) / double(births.size()));
 
     ReleaseNameTables();
     return 0;

@@ -114,7 +114,7 @@ std::string ConventionsLine(const BirthMoment& birth)
     if (birth.beijingClock) line += "北京时间，已扣除 1919、1940—1949、1986—1991 年的夏令时";
     else line += "UTC" + UtcOffsetText(birth.utcOffsetMinutes) + " 标准时间";
     if (birth.trueSolarTime && birth.hourKnown)
-        line += "；真太阳时：东经 " + LongitudeText(birth.longitude) + "°，经度每度 4 分钟，加均时差（Spencer 1971），取到分钟";
+        line += "；真太阳时：" + LongitudeName(birth.longitude) + "，经度每度 4 分钟，加均时差（Spencer 1971），取到分钟";
     line += "；年柱以立春时刻换年，月柱以节的时刻换月，都比到秒";
     if (birth.hourKnown) {
         line += "；时柱自 23:00 起两小时一辰；";
