@@ -133,12 +133,19 @@ void SetField(HWND dialog, int id, const std::string& text) { SetWindowGbkText(G
 
 void Enable(HWND dialog, int id, bool enabled) { EnableWindow(GetDlgItem(dialog, id), enabled); }
 
-// The capital whose longitude is typed, as an index of the place list (0 when none).
-LRESULT PlaceOfLongitude(const std::string& typed)
+// The place list's entry (0: none, then the capitals) is a capital at the longitude typed.
+bool IsPlaceAt(LRESULT place, const std::string& typed)
 {
     const auto capitals = CapitalLongitudes();
-    for (size_t at = 0; at < capitals.size(); ++at)
-        if (typed == LongitudeText(capitals[at].longitude)) return static_cast<LRESULT>(at + 1);
+    return place >= 1 && static_cast<size_t>(place) <= capitals.size() && typed == LongitudeText(capitals[place - 1].longitude);
+}
+
+// The first capital whose longitude is typed, as an index of the place list (0 when none).
+LRESULT PlaceOfLongitude(const std::string& typed)
+{
+    const LRESULT count = static_cast<LRESULT>(CapitalLongitudes().size());
+    for (LRESULT place = 1; place <= count; ++place)
+        if (IsPlaceAt(place, typed)) return place;
     return 0;
 }
 
@@ -187,8 +194,12 @@ public:
         if (!ready_) return;
         if (id == PlaceList && code == CBN_SELCHANGE) TakePlace(dialog);
         if (id == LongitudeBox && code == EN_CHANGE) {
-            // A longitude typed names its capital in the list, or none.
-            SendMessageW(GetDlgItem(dialog, PlaceList), CB_SETCURSEL, PlaceOfLongitude(FieldText(dialog, LongitudeBox)), 0);
+            // A longitude typed names its capital in the list, or none; a capital picked stays,
+            // though another (上海, 台北) has the same longitude.
+            HWND places = GetDlgItem(dialog, PlaceList);
+            const std::string typed = FieldText(dialog, LongitudeBox);
+            if (!IsPlaceAt(SendMessageW(places, CB_GETCURSEL, 0, 0), typed))
+                SendMessageW(places, CB_SETCURSEL, PlaceOfLongitude(typed), 0);
         }
         const bool edited = code == EN_CHANGE && (id == BirthDateBox || id == BirthTimeBox || id == UtcOffsetBox || id == LongitudeBox);
         const bool marked = code == BN_CLICKED && id >= HourUnknownCheck && id <= LaterHourRadio;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/birth/birth_item.h"
+#include "app/birth/capital_longitudes.h"
 #include "app/birth/element_bars.h"
 #include "app/form/form_objects.h"
 #include "app/report/name_report_item.h"
@@ -24,6 +25,7 @@
 #include "gui/menus/control_shortcuts.h"
 #include "namegen/calendar/birth_chart.h"
 #include "namegen/calendar/birth_check.h"
+#include "namegen/calendar/birth_text.h"
 #include "support/built_form.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
@@ -305,6 +307,29 @@ TEST_F(BirthDialog, TrueSolarTimeAnotherOffsetAndTheMidnightRuleAreStored)
     EXPECT_EQ(Stored(BirthUtcOffsetValue), "+09:00");
     EXPECT_EQ(Stored(BirthLongitudeValue), "116.4");
     EXPECT_EQ(StoredDword(ZiHourRuleValue), 1);
+}
+
+// Each capital picked stays picked with its longitude in the box, from a box holding another's,
+// though two of them (上海, 台北) share a longitude to a tenth of a degree.
+TEST_F(BirthDialog, EachCapitalPickedStaysPicked)
+{
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        HWND places = GetDlgItem(dialog, PlaceList);
+        const auto capitals = CapitalLongitudes();
+        for (size_t at = 0; at < capitals.size(); ++at) {
+            SCOPED_TRACE(Utf8(capitals[at].place));
+            const LRESULT other = at == 0 ? 2 : 1;
+            for (const LRESULT place : {other, static_cast<LRESULT>(at + 1)}) {
+                SendMessageW(places, CB_SETCURSEL, place, 0);
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(PlaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
+            }
+            EXPECT_EQ(SendMessageW(places, CB_GETCURSEL, 0, 0), static_cast<LRESULT>(at + 1));
+            EXPECT_EQ(Utf8(WindowTextOf(places)), Utf8(capitals[at].place));
+            EXPECT_EQ(TextIn(dialog, LongitudeBox), LongitudeText(capitals[at].longitude));
+        }
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
 }
 
 // Each birth that cannot be is named in the dialog's line; the dialog stays, the focus on the
