@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "namegen/calendar/stem_branch.h"
 #include "namegen/report/name_report.h"
+#include "namegen/report/report_lines.h"
 #include "support/gbk.h"
 
 namespace {
@@ -25,6 +27,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 12，人格 22，地格 12，外格 2，总格 22\r\n"
          u8"数理：天格 12 凶，人格 22 凶，地格 12 凶，外格 2 凶，总格 22 凶\r\n"
          u8"三才：木木木\r\n"
+         u8"名字五行：伟 无（人）\r\n"
          u8"声调：阴平 上声（平仄）\r\n"
          u8"谐音：无\r\n"
          u8"多音：无\r\n"},
@@ -40,6 +43,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 32，人格 27，地格 20，外格 25，总格 52\r\n"
          u8"数理：天格 32 吉，人格 27 半吉，地格 20 凶，外格 25 吉，总格 52 吉\r\n"
          u8"三才：木金水\r\n"
+         u8"名字五行：娜 无（女），娜 无（女）\r\n"
          u8"声调：阴平 阳平 去声 去声（平平仄仄）\r\n"
          u8"谐音：无\r\n"
          u8"多音：娜 nà/nuó\r\n"},
@@ -53,6 +57,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 16，人格 27，地格 13，外格 2，总格 27\r\n"
          u8"数理：天格 16 吉，人格 27 半吉，地格 13 吉，外格 2 凶，总格 27 半吉\r\n"
          u8"三才：土金火\r\n"
+         u8"名字五行：发 无（癶）\r\n"
          u8"声调：去声 阴平（仄平）\r\n"
          u8"谐音：无\r\n"
          u8"多音：发 fā/fà\r\n"},
@@ -61,6 +66,33 @@ TEST(NameReport, EveryLineOfFullNames)
         SCOPED_TRACE(Utf8(Gbk(c.typed)));
         EXPECT_EQ(Utf8(NameReport(Gbk(c.typed))), Utf8(Gbk(c.report)));
     }
+}
+
+// 名字五行 after 三才, for each given-name character: its element and the radical it comes from
+// as written, 无 where the radical gives none, an override's basis.
+TEST(NameReport, TheGivenNamesElementsFollowTheGrids)
+{
+    static const ReportCase cases[] = {
+        {u8"张浩然", u8"三才：木木火\r\n名字五行：浩 水（氵），然 火（灬）\r\n声调："},
+        {u8"李云锋", u8"名字五行：云 水（雨），锋 金（钅）\r\n"},
+        {u8"王甲伟", u8"名字五行：甲 木（天干，不依部首田），伟 无（人）\r\n"},
+        {u8"欧阳秋", u8"名字五行：秋 金（季节，不依部首禾）\r\n"},
+    };
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.typed)));
+        const std::string report = NameReport(Gbk(c.typed));
+        EXPECT_NE(report.find(Gbk(c.report)), std::string::npos) << Utf8(report);
+    }
+}
+
+TEST(NameReport, TheElementsANameSuppliesAreThoseTheChartLacksInOrder)
+{
+    const uint8_t waterFire = ElementBit(Water) | ElementBit(Fire);
+    EXPECT_EQ(SuppliedElements(waterFire, waterFire | ElementBit(Metal)), Gbk(u8"水、火"));
+    EXPECT_EQ(SuppliedElements(ElementBit(Earth) | ElementBit(Metal), ElementBit(Earth) | ElementBit(Metal)), Gbk(u8"金、土"));
+    EXPECT_EQ(SuppliedElements(waterFire, ElementBit(Wood)), Gbk(u8"无"));
+    EXPECT_EQ(SuppliedElements(0, 0x1F), Gbk(u8"无"));
+    EXPECT_EQ(SuppliedElements(waterFire, 0), Gbk(u8"无"));
 }
 
 // A character written in traditional form is its own traditional form, and a name typed in
