@@ -11,6 +11,7 @@
 #include "namegen/facts/hanzi_radical.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "namegen/traditional/traditional_forms.h"
+#include "runtime/text/gbk_walk.h"
 
 namespace {
 
@@ -79,4 +80,12 @@ uint8_t ElementBitsOf(const char* gbkChar)
     const auto trail = static_cast<unsigned char>(gbkChar[1]);
     if (trail < 0x40 || trail > 0xFE) return 0;
     return bits[(lead - 0x81) * GbkTrailCount + (trail - 0x40)];
+}
+
+uint8_t ElementBitsOfText(std::string_view gbk)
+{
+    uint8_t bits = 0;
+    for (size_t at = 0; at < gbk.size(); at = NextGbkCharacter(gbk.data(), at, gbk.size()))
+        if (GbkCharacterLength(gbk.data(), at, gbk.size()) == 2) bits |= ElementBitsOf(gbk.data() + at);
+    return bits;
 }

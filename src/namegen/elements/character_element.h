@@ -23,3 +23,6 @@ CharacterElement ElementOfCharacter(std::string_view gbkCharacter);
 // ElementBit of the character's element, 0 for none: the same answer as ElementOfCharacter, from
 // a table worked out once, for the batch. gbkChar points at two GBK bytes.
 uint8_t ElementBitsOf(const char* gbkChar);
+// The ElementBits of every character of a GBK text, together: what a given name or a table's
+// entry (a book's pair) brings.
+uint8_t ElementBitsOfText(std::string_view gbk);
