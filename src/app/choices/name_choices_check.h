@@ -24,6 +24,7 @@ struct ChoicesEntry {
     bool avoidHomophones = false;
     bool avoidSameTones = false;
     uint8_t commonCharsOnly = 0;
+    uint8_t favouredElements = 0;  // chosen in the 生辰八字 dialog: kept as it is, and weighed with the rest
 };
 
 // What the generator says the choices leave to make names from.
