@@ -1,6 +1,8 @@
 // Days and dates of the proleptic Gregorian calendar, by the era count of 400 years.
 #include "namegen/calendar/civil_days.h"
 
+#include <cstdio>
+
 namespace {
 
 bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -45,3 +47,30 @@ CivilDate CivilFromDays(int64_t days)
 }
 
 int64_t FloorDays(int64_t seconds) { return FloorDivide(seconds, SecondsPerDay); }
+
+std::string DateText(int64_t clockSeconds)
+{
+    const CivilDate date = CivilFromDays(FloorDays(clockSeconds));
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", int(date.year), int(date.month), int(date.day));
+    return text;
+}
+
+std::string TimeText(int64_t clockSeconds, bool withSeconds)
+{
+    const int64_t second = clockSeconds - FloorDays(clockSeconds) * SecondsPerDay;
+    char text[32];
+    if (withSeconds)
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(second / 3600), int(second / 60 % 60), int(second % 60));
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d", int(second / 3600), int(second / 60 % 60));
+    return text;
+}
+
+std::string DateTimeText(int64_t clockSeconds, bool withSeconds)
+{
+    std::string text = DateText(clockSeconds);
+    text += ' ';
+    text += TimeText(clockSeconds, withSeconds);
+    return text;
+}

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "namegen/calendar/birth_moment.h"
+#include "namegen/calendar/four_pillars.h"
 #include "namegen/calendar/stem_branch.h"
 
 struct BirthChart {
@@ -18,3 +20,9 @@ struct BirthChart {
 
 // Only for a birth that CheckBirth accepts.
 BirthChart ChartOf(const BirthMoment& birth);
+
+// The chart of pillars already counted (the hour's left out when it is unknown).
+BirthChart ChartOfPillars(const FourPillars& pillars, bool hourKnown);
+
+// The pillars one space apart, "庚午 戊寅 庚子 壬午", with 时辰不详 in the hour's place (GBK).
+std::string PillarsText(const BirthChart& chart);
