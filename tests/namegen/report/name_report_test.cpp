@@ -7,6 +7,7 @@
 #include "namegen/report/name_report.h"
 #include "namegen/report/report_lines.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 
 namespace {
 
@@ -82,6 +83,27 @@ TEST(NameReport, TheGivenNamesElementsFollowTheGrids)
         SCOPED_TRACE(Utf8(Gbk(c.typed)));
         const std::string report = NameReport(Gbk(c.typed));
         EXPECT_NE(report.find(Gbk(c.report)), std::string::npos) << Utf8(report);
+    }
+}
+
+// With a birth the line ends with what the name brings that the chart's eight characters lack.
+TEST(NameReport, WithABirthTheLineNamesWhatTheNameSupplies)
+{
+    static const struct {
+        const char* birth;
+        const char8_t* name;
+        const char8_t* line;
+    } cases[] = {
+        {"1988-06-15 13:30", u8"张浩然", u8"名字五行：浩 水（氵），然 火（灬）；补：水\r\n"},  // 戊辰 戊午 辛丑 甲午, no 水
+        {"1990-02-04 10:00", u8"张浩然", u8"名字五行：浩 水（氵），然 火（灬）；补：无\r\n"},  // 己巳 丁丑 庚子 辛巳, no 木
+        {"2000-01-01 23:30", u8"李锋林", u8"名字五行：锋 金（钅），林 木（木）；补：金\r\n"},  // 己卯 丙子 己未 甲子, no 金
+        {"1990-02-04 11:30", u8"王伟", u8"名字五行：伟 无（人）；补：无\r\n"},                 // lacks none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth);
+        const BirthMoment birth = StoredBirth(c.birth);
+        const std::string report = NameReport(Gbk(c.name), &birth);
+        EXPECT_NE(report.find(Gbk(c.line)), std::string::npos) << Utf8(report);
     }
 }
 
