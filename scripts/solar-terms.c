@@ -5,7 +5,8 @@
    place light-time corrected, annual aberration by eraAb, frame bias and IAU 2006 precession to
    the mean ecliptic and equinox of date by eraEqec06, and the nutation in longitude of eraNut06a.
    The Moon: eraMoon98 at the moment its light left it (for a body that moves with the Earth the
-   annual aberration cancels out), through the same eraEqec06 and eraNut06a.
+   annual aberration cancels out), through the same eraEqec06; the nutation, the same for both,
+   cancels in the difference of the two longitudes that a new moon makes zero.
 
    TT to UTC: from 1960-01-01 TAI-UTC by eraDat (UTC as it was defined, its early rates included)
    plus 32.184 s; after eraDat's last leap second no further leap second (TAI-UTC stays); before
@@ -25,16 +26,23 @@ static double Wrap(double degrees) {
     return degrees - 360.0 * floor((degrees + 180.0) / 360.0);
 }
 
-/* ICRS-aligned geocentric direction -> apparent ecliptic longitude of date, degrees. */
-static double EclipticLongitudeOfDate(double tt1, double tt2, const double direction[3]) {
-    double ra, dec, longitude, latitude, dpsi, deps;
+/* ICRS-aligned geocentric direction -> longitude on the mean ecliptic and equinox of date, degrees. */
+static double MeanEclipticLongitude(double tt1, double tt2, const double direction[3]) {
+    double ra, dec, longitude, latitude;
     eraC2s((double*)direction, &ra, &dec);
     eraEqec06(tt1, tt2, ra, dec, &longitude, &latitude);
-    eraNut06a(tt1, tt2, &dpsi, &deps);
-    return (longitude + dpsi) * ERFA_DR2D;
+    return longitude * ERFA_DR2D;
 }
 
-static double SunLongitude(double tt1, double tt2) {
+/* The nutation in longitude, degrees: the mean longitude plus it is the true (apparent) one. */
+static double NutationInLongitude(double tt1, double tt2) {
+    double dpsi, deps;
+    eraNut06a(tt1, tt2, &dpsi, &deps);
+    return dpsi * ERFA_DR2D;
+}
+
+/* The Sun's apparent place (light time, aberration) as a longitude on the mean ecliptic of date. */
+static double SunOnMeanEcliptic(double tt1, double tt2) {
     double earthHelio[2][3], earthBary[2][3], thenHelio[2][3], thenBary[2][3];
     double sun[3], natural[3], apparent[3], velocity[3], distance, speed2;
     eraEpv00(tt1, tt2, earthHelio, earthBary);
@@ -50,15 +58,25 @@ static double SunLongitude(double tt1, double tt2) {
     eraSxp(ERFA_AULT / ERFA_DAYSEC, earthBary[1], velocity);  /* au/day in units of c */
     speed2 = eraPdp(velocity, velocity);
     eraAb(natural, velocity, distance, sqrt(1.0 - speed2), apparent);
-    return EclipticLongitudeOfDate(tt1, tt2, apparent);
+    return MeanEclipticLongitude(tt1, tt2, apparent);
 }
 
-static double MoonLongitude(double tt1, double tt2) {
+static double SunLongitude(double tt1, double tt2) {
+    return SunOnMeanEcliptic(tt1, tt2) + NutationInLongitude(tt1, tt2);
+}
+
+/* The Moon's apparent place (light time only) as a longitude on the mean ecliptic of date. */
+static double MoonOnMeanEcliptic(double tt1, double tt2) {
     double moon[2][3];
     eraMoon98(tt1, tt2, moon);
     double lightTime = eraPm(moon[0]) * ERFA_AULT / ERFA_DAYSEC;
     eraMoon98(tt1, tt2 - lightTime, moon);
-    return EclipticLongitudeOfDate(tt1, tt2, moon[0]);
+    return MeanEclipticLongitude(tt1, tt2, moon[0]);
+}
+
+/* The Moon's apparent longitude less the Sun's: the nutation, the same in both, cancels. */
+static double MoonMinusSun(double tt1, double tt2) {
+    return MoonOnMeanEcliptic(tt1, tt2) - SunOnMeanEcliptic(tt1, tt2);
 }
 
 /* Delta T = TT - UT1 in seconds by Espenak and Meeus's polynomials, for 1860..1961. */
@@ -108,20 +126,22 @@ static double UtcSeconds(double tt1, double tt2) {
 }
 
 /* The TT moment near the guess (Julian day, split at tt1) where longitude(t) is `target`. */
+/* Newton's steps on the rate the last step measured (a secant), until a step is under 10 µs. */
 static double Solve(double (*longitude)(double, double), double tt1, double guess, double target,
                     double degreesPerDay) {
-    double t = guess;
+    double t = guess, left = Wrap(target - longitude(tt1, t)), rate = degreesPerDay;
     for (int round = 0; round < 60; ++round) {
-        double step = Wrap(target - longitude(tt1, t)) / degreesPerDay;
-        t += step;
+        double step = left / rate;
+        double next = t + step, nextLeft = Wrap(target - longitude(tt1, next));
         if (fabs(step) < 1e-10)
-            break;
+            return next;
+        if (fabs(step) > 1e-6)
+            rate = (left - nextLeft) / step;
+        t = next;
+        left = nextLeft;
     }
-    return t;
-}
-
-static double MoonMinusSun(double tt1, double tt2) {
-    return MoonLongitude(tt1, tt2) - SunLongitude(tt1, tt2);
+    fprintf(stderr, "no convergence near %.6f\n", tt1 + guess);
+    return NAN;
 }
 
 int main(void) {

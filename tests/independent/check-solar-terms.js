@@ -120,5 +120,9 @@ console.log(`terms ${terms.length}: largest difference to ${CHECKED_TO} ${descri
 console.log(`new moons ${moons.length}: largest difference to ${CHECKED_TO} ${describe(moonRecord.upTo)}; after ${describe(moonRecord.after)}`);
 console.log(`new moons on another Beijing day, by the other Delta T alone: ${byDeltaT.length ? byDeltaT.join(', ') : 'none'}`);
 console.log(`months the package's own calendar starts on another day: ${byCalendar.length ? byCalendar.join(', ') : 'none'}`);
+// What makes the difference after CHECKED_TO: the package's Delta T against the table's TT - UTC.
+const theirDeltaT = year => shouXing.dtCalc(year).toFixed(1);
+console.log(`Delta T: the package's ${theirDeltaT(2030)} s in 2030, ${theirDeltaT(2050)} s in 2050, ` +
+            `${theirDeltaT(2100)} s in 2100; the table's TT - UTC ${OUR_TT_MINUS_UTC} s from 2017`);
 for (const failure of failures) console.log(`FAIL: ${failure}`);
 process.exit(failures.length ? 1 : 0);

@@ -1,6 +1,8 @@
 // Written by scripts/make-solar-terms (scripts/solar-terms.c) on ERFA 2.0.0, Debian's liberfa-dev
 // (BSD licence: solar_terms_table_licence.txt): eraEpv00, eraAb, eraEqec06, eraNut06a, eraMoon98;
-// UTC by eraDat from 1960, by the Espenak-Meeus Delta T before; do not edit. TT-UTC: 1900 -2.8 s, 1950 29.1 s, 1960 33.1 s, 2000 64.2 s, 2020 69.2 s, 2100 69.2 s.
+// UTC by eraDat from 1960, before it by the Espenak-Meeus Delta T, and no leap second after
+// eraDat's last (the tz database's leap-seconds.list agrees to 2027-06-28; docs/data.md);
+// do not edit. TT-UTC: 1900 -2.8 s, 1950 29.1 s, 1960 33.1 s, 2000 64.2 s, 2020 69.2 s, 2100 69.2 s.
 #include "namegen/tables/solar_terms_table.h"
 
 // 1900 to 2100, from 小寒 to 冬至.
