@@ -264,6 +264,9 @@ int main()
     // The favoured elements (水, as for a chart that lacks it) at 10^6 names, each source against
     // its unfiltered batch, by turns; then all of a typed surname's names that bring water.
     const NameChoices favoured{.favouredElements = 4};
+    // The first favoured batch works out every GBK Hanzi's element once.
+    const double firstFavoured = BestSeconds(1, [&] { Make(1000, {.choices = favoured}); });
+    std::printf("\nfirst favoured batch of 1000 names (every Hanzi's element worked out): %.2f ms\n", firstFavoured * 1e3);
     std::printf("\n%-26s %10s %12s %14s %12s %14s %10s\n", "source", "names", "favoured ms", "names/s", "unfiltered ms",
                 "names/s", "x unfiltered");
     for (const auto& source : sources) {

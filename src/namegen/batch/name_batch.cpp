@@ -344,7 +344,8 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             const ResolvedTable& others = fromBook ? t.Without(chars, AvoidedChars(choices.generationChar)) : chars;
             GivenForm form{&t.Without(others, avoided)};
             // A generation character of a favoured element brings it to every name.
-            if (!(ElementBitsOfText(choices.generationChar) & choices.favouredElements)) form.units = &t.Favoured(*form.units);
+            if (choices.favouredElements && !(ElementBitsOfText(choices.generationChar) & choices.favouredElements))
+                form.units = &t.Favoured(*form.units);
             (choices.generationPlace == 2 ? form.after : form.before) = &generation;
             forms.push_back(form);
         } else if (fromBook) {

@@ -31,7 +31,8 @@ bool Brings(const std::string& given, uint8_t favoured)
 std::vector<std::string> NamesOf(const NameRecipe& recipe, int32_t count, std::string* notice = nullptr)
 {
     NameBatch batch = GenerateNames(count, recipe, ListHeader().c_str());
-    if (notice && batch.afterNotice.get()) *notice = batch.afterNotice.get();
+    // The notice before a batch that cannot be made, or the one after a batch that ran out.
+    if (notice) *notice = batch.notice ? batch.notice : batch.afterNotice.get() ? batch.afterNotice.get() : "";
     std::vector<std::string> names;
     for (const std::string& line : BatchLines(batch.names.get() ? batch.names.get() : "")) names.push_back(NameOfLine(line));
     return names;
@@ -190,12 +191,17 @@ TEST_F(FavouredElements, NothingLeft)
     NameRecipe recipe{.surname = Gbk(u8"李"), .choices = {.avoidChars = avoided, .favouredElements = WaterOnly}};
     EXPECT_FALSE(NameBatchMaker(recipe, nullptr).nothingForAPlace());
     EXPECT_TRUE(NameBatchMaker(recipe, nullptr).noNameLeft());
-    EXPECT_TRUE(NamesOf(recipe, 20).empty());
+    std::string notice;
+    EXPECT_TRUE(NamesOf(recipe, 20, &notice).empty());
+    EXPECT_EQ(Utf8(notice), Utf8(Gbk(u8"起名设置里的筛选和偏重的五行把这个姓氏的姓名全排除啦，这次没有生成姓名。")));
     recipe.options.noRepeats = true;
     EXPECT_EQ(NameBatchMaker(recipe, nullptr).namesLeft(), 0u);
     recipe.options.noRepeats = false;
     recipe.choices.length = GivenNameLength::One;
     EXPECT_TRUE(NameBatchMaker(recipe, nullptr).nothingForAPlace());
+    EXPECT_TRUE(NamesOf(recipe, 20, &notice).empty());
+    EXPECT_EQ(Utf8(notice),
+              Utf8(Gbk(u8"避讳的字和偏重的五行合起来太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。")));
     recipe.choices.length = GivenNameLength::Mixed;
     EXPECT_TRUE(NameBatchMaker(recipe, nullptr).nothingForAPlace());
     // A generation character without water leaves no character for the other place.
