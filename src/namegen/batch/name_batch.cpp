@@ -374,16 +374,18 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
         t.favouredPairs.emplace(*t.space->forms()[0].units, t.favoured->keptIds(0));
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
         t.pool.emplace(*t.surnames, *t.space);
-        t.pool->TakeNamesInList(listText);
+        // The names the favoured elements and the filters turn away are taken from the start:
+        // what is left is exact. Taken before the list's, they tell whether they alone leave no name.
         if (favouredOn)
             for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
                 for (uint32_t given : t.favoured->turnedAway()) t.pool->TakeIfFree(surname * t.pool->given() + given);
-        // The names the filters turn away are taken from the start: what is left is exact.
         if (t.filter)
             for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
                 t.filter->ForEachTurnedAway(surname, [&](uint32_t given) {
                     t.pool->TakeIfFree(surname * t.pool->given() + given);
                 });
+        if (favouredOn || t.filter) t.noNameLeft = t.pool->remaining() == 0;
+        t.pool->TakeNamesInList(listText);
     } else if (favouredOn && t.filter) {
         t.noNameLeft = NoNameKeptByBoth(*t.favoured, *t.filter, t.surnames->distinct(), t.space->size());
     } else if (favouredOn) {
