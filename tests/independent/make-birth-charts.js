@@ -221,9 +221,10 @@ function spread(count) {
         const kind = births.length % 8;
         const offset = kind === 5 ? '+09:00' : kind === 6 ? '-03:30' : '';
         const longitude = kind === 7 ? (75 + Math.floor(next() * 600) / 10).toFixed(1) : '';
+        // Summer time's births are the table's above: here a Beijing clock is read in standard time.
+        if (offset === '' && [BEIJING, BEIJING + 60].some(o => shanghaiOffset(wall - o * MINUTE) !== BEIJING)) continue;
         const birth = [stored, offset, longitude, births.length % 3 === 0 ? 1 : 0];
         const c = convert(birth);
-        if (offset === '' && shanghaiOffset(c.utc) !== BEIJING) continue;
         const term = tyme.SolarTime.fromYmdHms(...parts(c.utc + BEIJING * MINUTE)).getTerm();
         const moment = c.utc + BEIJING * MINUTE;
         if ([term, term.next(1)].some(t => Math.abs(termMs(t) - moment) < 10 * MINUTE)) continue;

@@ -38,7 +38,7 @@ constexpr int16_t BarsTop = DayMasterTop + 12;
 constexpr int16_t BarRow = 10;
 constexpr int16_t FavouredTop = BarsTop + 5 * BarRow + 2;
 constexpr int16_t ConventionsTop = FavouredTop + 16;
-constexpr int16_t ButtonsTop = ConventionsTop + 20;
+constexpr int16_t ButtonsTop = ConventionsTop + 29;  // three lines of conventions
 constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
 const char* const PillarHeads[] = {"年柱", "月柱", "日柱", "时柱"};
@@ -109,7 +109,7 @@ DialogTemplate BirthTemplate()
                        Margin + 58 + element * 26, FavouredTop + 2, 24, 10);
     dialog.AddItem(C::Button, SupplyLackingButton, "按八字补缺(&B)", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                    Margin + 58 + 5 * 26 + 4, FavouredTop, 64, 13);
-    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 18);
+    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 27);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
     dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, DialogWidth - Margin - 166,
@@ -274,7 +274,9 @@ private:
         const LRESULT picked = SendMessageW(GetDlgItem(dialog, PlaceList), CB_GETCURSEL, 0, 0);
         const auto capitals = CapitalLongitudes();
         if (picked < 1 || static_cast<size_t>(picked) > capitals.size()) return;
-        SetField(dialog, LongitudeBox, LongitudeText(capitals[picked - 1].longitude));
+        // Only a new text: the box's change selects the capital again, which must not come back here.
+        const std::string longitude = LongitudeText(capitals[picked - 1].longitude);
+        if (FieldText(dialog, LongitudeBox) != longitude) SetField(dialog, LongitudeBox, longitude);
         if (!Checked(dialog, TrueSolarTimeCheck)) CheckDlgButton(dialog, TrueSolarTimeCheck, BST_CHECKED);
     }
 

@@ -1,6 +1,7 @@
 // Reading the birth dialog's fields: their forms here, what can be from the calendar's check.
 #include "app/birth/birth_entry.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +87,9 @@ BirthReading ReadBirthEntry(const BirthEntry& entry)
     std::string dateText(date);
     if (dateText.size() >= 2 && dateText.compare(dateText.size() - 2, 2, "日") == 0) dateText.resize(dateText.size() - 2);
     const std::optional<std::vector<int32_t>> day = Numbers(dateText, {"-", "/", ".", "年", "月"});
-    if (!day || day->size() != 3 || Trimmed(entry.date).substr(0, 4).find_first_not_of("0123456789") != std::string_view::npos)
+    // The year's four digits: Numbers takes at most four, so the text must start with four of them.
+    const bool fourDigitYear = dateText.size() > 4 && std::all_of(dateText.begin(), dateText.begin() + 4, IsDigit);
+    if (!day || day->size() != 3 || !fourDigitYear)
         return Problem(BirthField::Date, "日期须写成 年-月-日，年份四位，如 1990-02-04。");
     birth.year = (*day)[0];
     birth.month = (*day)[1];

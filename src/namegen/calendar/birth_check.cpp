@@ -2,7 +2,7 @@
 // the offset, the longitude, and last what the Beijing clock's summer time makes of the reading.
 #include "namegen/calendar/birth_check.h"
 
-#include <cmath>
+#include <utility>
 
 #include "namegen/calendar/birth_instant.h"
 #include "namegen/calendar/birth_text.h"

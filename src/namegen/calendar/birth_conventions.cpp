@@ -1,7 +1,6 @@
 // The conventions named, and the notice that shows the chart on the other side of one that decides.
 #include "namegen/calendar/birth_conventions.h"
 
-#include <cmath>
 #include <vector>
 
 #include "namegen/calendar/birth_instant.h"
@@ -43,27 +42,25 @@ ZiHourRule OtherRule(ZiHourRule rule)
     return rule == ZiHourRule::DayChangesAt23 ? ZiHourRule::DayChangesAtMidnight : ZiHourRule::DayChangesAt23;
 }
 
-// The 节 nearest the moment, when it is within the notice's reach of it (or, for an unknown hour,
-// on the birth's day): what the chart would be on the 节's other side.
+// A 节 within the notice's reach of the moment (or, for an unknown hour, on the birth's day):
+// what the chart would be on its other side.
 void AddTermNotice(const BirthMoment& birth, const BirthInstant& instant, std::vector<std::string>& parts)
 {
-    const SolarTermAt last = LastJieAtOrBefore(instant.utc), next = NextJieAfter(instant.utc);
     const int64_t zone = int64_t(instant.zoneMinutes) * 60;
-    for (const SolarTermAt& term : {last, next}) {
-        const bool after = instant.utc >= term.moment;
+    for (const SolarTermAt& term : {LastJieAtOrBefore(instant.utc), NextJieAfter(instant.utc)}) {
+        const int64_t distance = instant.utc - term.moment;
+        const bool close = birth.hourKnown ? distance <= CloseSeconds && distance >= -CloseSeconds
+                                           : FloorDays(term.moment + zone) == FloorDays(instant.standardClock);
+        if (!close) continue;
+        const bool after = distance >= 0;
         const std::string name = SolarTermName(uint32_t(term.index % 24));
-        const int64_t otherSide = after ? term.moment - 1 : term.moment;
-        const std::string chart = OtherChart(otherSide, instant.chartClock, birth, birth.ziRule);
-        if (birth.hourKnown) {
-            const int64_t distance = instant.utc - term.moment;
-            if (distance > CloseSeconds || distance < -CloseSeconds) continue;
+        const std::string chart = OtherChart(after ? term.moment - 1 : term.moment, instant.chartClock, birth, birth.ziRule);
+        if (birth.hourKnown)
             parts.push_back(name + "在 " + DateTimeText(term.moment + zone, true) + "，出生在其" + (after ? "后 " : "前 ") +
-                            DistanceText(distance) + "；若在其" + (after ? "前" : "后") + "，八字为 " + chart);
-        } else {
-            if (FloorDays(term.moment + zone) != FloorDays(instant.standardClock)) continue;
-            parts.push_back("当日 " + TimeText(term.moment + zone, true) + " 交" + name + "，时辰不详按 12:00 计；若生在" + name +
+                            DistanceText(distance) + "，若在其" + (after ? "前" : "后") + "，八字为 " + chart);
+        else
+            parts.push_back("当日 " + TimeText(term.moment + zone, true) + " 交" + name + "，时辰不详按 12:00 计，若生在" + name +
                             (after ? "之前" : "之后") + "，八字为 " + chart);
-        }
     }
 }
 
@@ -87,7 +84,7 @@ void AddHourEdgeNotice(const BirthMoment& birth, const BirthInstant& instant, st
         const bool midnight = (at - day) % (2 * HourSeconds) == 0;
         const std::string edgeName = midnight ? std::string("距 0 点换日 ") : "距时辰交界 " + TimeText(at) + " ";
         parts.push_back(std::string(clockName) + edgeName + DistanceText(distance) +
-                        "；若在其" + (after ? "前" : "后") + "，八字为 " + chart);
+                        "，若在其" + (after ? "前" : "后") + "，八字为 " + chart);
     }
 }
 
@@ -96,8 +93,17 @@ void AddZiRuleNotice(const BirthMoment& birth, const BirthInstant& instant, std:
     const int64_t second = instant.chartClock - FloorDays(instant.chartClock) * SecondsPerDay;
     if (!birth.hourKnown || second < 23 * HourSeconds) return;
     const ZiHourRule other = OtherRule(birth.ziRule);
-    parts.push_back(std::string("生于 23 点后，日柱由子时规则决定；按 ") + RuleName(other) + "，八字为 " +
+    parts.push_back(std::string("生于 23 点后，日柱由子时规则决定，按 ") + RuleName(other) + "，八字为 " +
                     OtherChart(instant.utc, instant.chartClock, birth, other));
+}
+
+// True solar time is a choice too: where the zone's standard time gives another chart, that one.
+void AddSolarTimeNotice(const BirthMoment& birth, const BirthInstant& instant, std::vector<std::string>& parts)
+{
+    if (!birth.trueSolarTime || !birth.hourKnown || instant.chartClock == instant.standardClock) return;
+    const std::string chart = OtherChart(instant.utc, instant.standardClock, birth, birth.ziRule);
+    if (chart == OtherChart(instant.utc, instant.chartClock, birth, birth.ziRule)) return;
+    parts.push_back("不用真太阳时，按标准时间 " + TimeText(instant.standardClock) + "，八字为 " + chart);
 }
 
 }  // namespace
@@ -108,7 +114,7 @@ std::string ConventionsLine(const BirthMoment& birth)
     if (birth.beijingClock) line += "北京时间，已扣除 1919、1940—1949、1986—1991 年的夏令时";
     else line += "UTC" + UtcOffsetText(birth.utcOffsetMinutes) + " 标准时间";
     if (birth.trueSolarTime && birth.hourKnown)
-        line += "；真太阳时：东经 " + LongitudeText(birth.longitude) + "°，经度每度 4 分钟，加均时差（Spencer 1971），取到分钟";
+        line += "；真太阳时：" + LongitudeName(birth.longitude) + "，经度每度 4 分钟，加均时差（Spencer 1971），取到分钟";
     line += "；年柱以立春时刻换年，月柱以节的时刻换月，都比到秒";
     if (birth.hourKnown) {
         line += "；时柱自 23:00 起两小时一辰；";
@@ -127,6 +133,7 @@ std::string ConventionNotice(const BirthMoment& birth)
     AddZiRuleNotice(birth, instant, parts);
     AddTermNotice(birth, instant, parts);
     if (birth.hourKnown) AddHourEdgeNotice(birth, instant, parts);
+    AddSolarTimeNotice(birth, instant, parts);
     std::string notice;
     for (const std::string& part : parts) {
         if (!notice.empty()) notice += "；";

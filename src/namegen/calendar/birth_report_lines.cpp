@@ -1,7 +1,6 @@
 // The report's lines on a birth. Labels end in a full-width colon; parts stand apart by "，".
 #include "namegen/calendar/birth_report_lines.h"
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -53,7 +52,7 @@ void AppendBirthLine(const BirthMoment& birth, const BirthInstant& instant, std:
     }
     if (birth.trueSolarTime && birth.hourKnown) {
         lines += "，真太阳时 " + ClockOnDay(instant.chartClock, instant.standardClock);
-        lines += "（东经 " + LongitudeText(birth.longitude) + "°，经度 " + SignedMinutes(instant.longitudeMinutes) +
+        lines += "（" + LongitudeName(birth.longitude) + "，经度 " + SignedMinutes(instant.longitudeMinutes) +
                  " 分钟，均时差 " + SignedMinutes(instant.equationMinutes) + " 分钟）";
     }
     lines += LineEnd;

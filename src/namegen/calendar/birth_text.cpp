@@ -113,3 +113,11 @@ std::string LongitudeText(double longitude)
     if (error != std::errc()) return "0";
     return std::string(text, end);
 }
+
+std::string LongitudeName(double longitude)
+{
+    std::string name = longitude < 0 ? "西经 " : "东经 ";
+    name += LongitudeText(longitude < 0 ? -longitude : longitude);
+    name += "°";
+    return name;
+}

@@ -29,3 +29,6 @@ std::string UtcOffsetText(int32_t minutes);
 // An east longitude in degrees, "116.4", -180 to 180; nullopt when malformed.
 std::optional<double> ParseLongitudeText(std::string_view text);
 std::string LongitudeText(double longitude);
+
+// The longitude as the report names it (GBK): "东经 116.4°", "西经 74°".
+std::string LongitudeName(double longitude);

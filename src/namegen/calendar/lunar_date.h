@@ -13,7 +13,8 @@ struct LunarDate {
     bool operator==(const LunarDate&) const = default;
 };
 
-// For dates from 1900-12-01 to 2100-12-01 (the new moons' and terms' tables hold the years around).
+// For the dates CheckBirth accepts, 1901-01-01 to 2099-12-31: the tables hold the 冬至 and the new
+// moons of the years around them.
 LunarDate LunarDateOf(int32_t year, int32_t month, int32_t day);
 
 // "庚午年正月初九", "庚子年闰四月初一" (GBK): the year by its stem and branch.

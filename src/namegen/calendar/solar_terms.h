@@ -7,7 +7,7 @@
 const char* SolarTermName(uint32_t termOfYear);
 
 struct SolarTermAt {
-    int32_t index;   // into SolarTermMoments: the year's (index / 24 + first year) term index % 24
+    int32_t index;   // into SolarTermMoments: the term index % 24 of the year SolarTermFirstYear + index / 24
     int64_t moment;  // UTC seconds since 1970
 };
 

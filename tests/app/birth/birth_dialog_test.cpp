@@ -30,6 +30,7 @@
 #include "support/built_form.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 #include "support/window_texts.h"
 
 namespace {
@@ -66,18 +67,6 @@ void ExpectEmptyChart(HWND dialog)
     for (int row = 0; row < 4; ++row) EXPECT_EQ(Utf8(GridRow(dialog, row)), "   ") << "row " << row;
     EXPECT_EQ(Utf8(TextIn(dialog, DayMasterLine)), Utf8(Gbk(u8"日主：")));
     EXPECT_EQ(TextIn(dialog, ConventionsText), "");
-}
-
-BirthMoment Moment(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute)
-{
-    BirthMoment birth;
-    birth.year = year;
-    birth.month = month;
-    birth.day = day;
-    birth.hourKnown = true;
-    birth.hour = hour;
-    birth.minute = minute;
-    return birth;
 }
 
 class BirthDialog : public FormWithNothingStored {
@@ -195,7 +184,7 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
                                                              u8"土 1（含藏干 4）"};
                    for (int element = 0; element < 5; ++element)
                        EXPECT_EQ(Utf8(TextIn(dialog, ElementLabelFirst + element)), Utf8(Gbk(elements[element])));
-                   EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(Moment(1990, 2, 4, 11, 30))));
+                   EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(StoredBirth("1990-02-04 11:30"))));
                    // Before 立春 at 10:14 the year and the month are the old ones.
                    SetText(dialog, BirthTimeBox, u8"10:00");
                    EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丁 庚 辛")));
@@ -210,6 +199,45 @@ TEST_F(BirthDialog, TheChartFollowsTheFieldsAndOkStoresTheBirth)
     EXPECT_EQ(CurrentBirth()->hour, 10);
 }
 
+// The 子时 rule changes the chart at once: 2000-01-01 23:30 is 己未's 子 hour under 23 点换日 and
+// 戊午's under 0 点换日; another clock's offset gives the calendar's chart of that birth, and an
+// offset not of its form is named.
+TEST_F(BirthDialog, TheRulesAndTheClockChangeTheChartAsTheyAreMarked)
+{
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SetText(dialog, BirthDateBox, u8"2000-01-01");
+        SetText(dialog, BirthTimeBox, u8"23:30");
+        EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丙 己 甲")));
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 未 子")));
+        ClickIn(dialog, ZiAtMidnightRadio);
+        EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"己 丙 戊 甲")));
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 午 子")));
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)),
+                  Utf8(ConventionsLine(StoredBirth("2000-01-01 23:30", "", "", ZiHourRule::DayChangesAtMidnight))));
+        ClickIn(dialog, ZiAt23Radio);
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"卯 子 未 子")));
+
+        // The same clock an hour east of Beijing's zone: the calendar's chart of that birth.
+        ClickIn(dialog, OtherOffsetRadio);
+        SetText(dialog, UtcOffsetBox, u8"+09:00");
+        const BirthMoment east = StoredBirth("2000-01-01 23:30", "+09:00");
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(east)));
+        const BirthChart chart = ChartOf(east);
+        std::string branches;
+        for (const Pillar& pillar : {chart.year, chart.month, chart.day, chart.hour}) {
+            if (!branches.empty()) branches += ' ';
+            branches += BranchName(pillar.branch);
+        }
+        EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(branches));
+        SetText(dialog, UtcOffsetBox, u8"+9");
+        EXPECT_EQ(Utf8(TextIn(dialog, BirthMessage)), Utf8(Gbk(u8"时区须写成标准时与 UTC 之差，如 +09:00 或 -05:30。")));
+        ExpectEmptyChart(dialog);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+    ExpectNothingStored();
+}
+
 // The five bars as the dialog draws them (asked to draw each into a bitmap of the bar's size,
 // as the static control asks it): the element's count out of eight of the width in its colour.
 TEST_F(BirthDialog, TheBarsAreDrawnInTheElementsColoursToTheirCounts)
@@ -218,7 +246,7 @@ TEST_F(BirthDialog, TheBarsAreDrawnInTheElementsColoursToTheirCounts)
         ASSERT_NE(dialog, nullptr);
         SetText(dialog, BirthDateBox, u8"1990-02-04");
         SetText(dialog, BirthTimeBox, u8"11:30");
-        const BirthChart chart = ChartOf(Moment(1990, 2, 4, 11, 30));
+        const BirthChart chart = ChartOf(StoredBirth("1990-02-04 11:30"));
         HDC screen = GetDC(nullptr);
         for (int element = 0; element < 5; ++element) {
             SCOPED_TRACE(element);
@@ -261,10 +289,8 @@ TEST_F(BirthDialog, TrueSolarTimeAnotherOffsetAndTheMidnightRuleAreStored)
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(PlaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
         EXPECT_EQ(TextIn(dialog, LongitudeBox), "116.4");
         EXPECT_TRUE(Checked(dialog, TrueSolarTimeCheck));
-        BirthMoment expected = Moment(2023, 11, 3, 11, 5);
-        expected.trueSolarTime = true;
-        expected.longitude = 116.4;
-        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)), Utf8(ConventionsLine(expected)));
+        EXPECT_EQ(Utf8(TextIn(dialog, ConventionsText)),
+                  Utf8(ConventionsLine(StoredBirth("2023-11-03 11:05", "", "116.4"))));
         // A longitude typed that is no capital's: the list says so.
         SetText(dialog, LongitudeBox, u8"116.35");
         EXPECT_EQ(SendMessageW(places, CB_GETCURSEL, 0, 0), 0);
@@ -387,6 +413,31 @@ TEST_F(BirthDialog, AnUnknownHourDisablesTheTimeAndStoresTheDateAlone)
     EXPECT_EQ(Stored(BirthMomentValue), "1990-02-04");
 }
 
+// Each label's access key takes the focus to the field after it, as the keyboard's Alt+key does
+// (the WM_SYSCHAR that TranslateMessage makes of it, posted to the focused control).
+TEST_F(BirthDialog, TheLabelsAccessKeysTakeTheFocusToTheirFields)
+{
+    struct Key {
+        wchar_t key;
+        int field;
+    };
+    static const Key keys[] = {{L't', BirthTimeBox}, {L'p', PlaceList}, {L'e', LongitudeBox}, {L'd', BirthDateBox}};
+    std::vector<DialogStep> planned;
+    for (const Key& key : keys) {
+        planned.push_back([&key](HWND dialog) {
+            ASSERT_NE(dialog, nullptr);
+            HWND focus = GetFocus();
+            PostMessageW(focus ? focus : dialog, WM_SYSCHAR, key.key, 1 << 29);
+        });
+        planned.push_back([&key](HWND dialog) {
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(GetDlgCtrlID(GetFocus()), key.field) << static_cast<char>(key.key);
+        });
+    }
+    planned.push_back([](HWND dialog) { PressDialogKey(dialog, VK_ESCAPE); });
+    RunDialog(std::move(planned));
+}
+
 // Ctrl+B wherever the focus is in the main window: the list, a box, a button.
 TEST_F(BirthDialog, CtrlBOpensItFromEveryControl)
 {
@@ -420,11 +471,7 @@ protected:
     void SetUp() override
     {
         DeleteStoredSettings();
-        BirthMoment birth = Moment(1988, 6, 15, 13, 30);
-        birth.trueSolarTime = true;
-        birth.longitude = 104.1;
-        birth.ziRule = ZiHourRule::DayChangesAtMidnight;
-        StoreBirth(birth);
+        StoreBirth(StoredBirth("1988-06-15 13:30", "", "104.1", ZiHourRule::DayChangesAtMidnight));
         BuiltForm::SetUp();
     }
     void ExpectStoredUnchanged()
@@ -454,8 +501,10 @@ TEST_F(StoredBirthDialog, TheFieldsShowTheStoredBirthAndNothingButOkOrClearStore
             EXPECT_EQ(TextIn(dialog, LongitudeBox), "104.1");
             EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(dialog, PlaceList))), Utf8(Gbk(u8"成都")));
             EXPECT_TRUE(Checked(dialog, ZiAtMidnightRadio));
-            // Summer time taken off: 13:30 on the clock is the 午 hour.
-            EXPECT_EQ(Utf8(TextIn(dialog, ChartCell(1, 3))), Utf8(Gbk(u8"午")));
+            // Summer time taken off: 13:30 on the clock is 12:30, the 午 hour (true solar time at
+            // 成都 keeps it there).
+            EXPECT_EQ(Utf8(GridRow(dialog, 0)), Utf8(Gbk(u8"戊 戊 辛 甲")));
+            EXPECT_EQ(Utf8(GridRow(dialog, 1)), Utf8(Gbk(u8"辰 午 丑 午")));
             SetText(dialog, BirthDateBox, u8"2000-01-01");
             close[0](dialog);
         }});

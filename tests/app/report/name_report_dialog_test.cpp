@@ -25,6 +25,7 @@
 #include "support/clipboard_holder_process.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 #include "support/window_texts.h"
 #include "gui/core/window_handle.h"
 
@@ -213,13 +214,7 @@ TEST_F(NameReportDialog, TheNameBoxStartsWithTheCaretsNameSelectedAndItsReportSh
 TEST_F(NameReportDialog, TheReportTellsOfTheBirthInForce)
 {
     PutCaret(WideOfUtf8(u8"姓名列表如下：\r\n张伟\r\n"), WideOfUtf8(u8"张伟"));
-    BirthMoment birth;
-    birth.year = 1990;
-    birth.month = 2;
-    birth.day = 4;
-    birth.hourKnown = true;
-    birth.hour = 11;
-    birth.minute = 30;
+    const BirthMoment birth = StoredBirth("1990-02-04 11:30");
     SetBirth(birth);
     RunDialog({[&](HWND dialog) {
         ASSERT_NE(dialog, nullptr);

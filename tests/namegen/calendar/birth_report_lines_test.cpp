@@ -1,6 +1,7 @@
 // The report's birth lines, whole, for the moments every convention shows itself at.
 #include <gtest/gtest.h>
 
+#include "namegen/calendar/birth_conventions.h"
 #include "namegen/calendar/birth_report_lines.h"
 #include "namegen/report/name_report.h"
 #include "support/gbk.h"
@@ -52,7 +53,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：戊（土）\r\n"
          u8"五行：金 2，木 2，水 1，火 0，土 3；缺：火\r\n"
          u8"五行（含藏干）：金 5，木 3，水 3，火 1，土 6；缺：无\r\n"
-         u8"注意：立春在 2024-02-04 16:27:07，出生在其前 7 秒；若在其后，八字为 甲辰 丙寅 戊戌 庚申\r\n"},
+         u8"注意：立春在 2024-02-04 16:27:07，出生在其前 7 秒，若在其后，八字为 甲辰 丙寅 戊戌 庚申\r\n"},
         // 23 点换日: the day is the next one's; the notice gives the other rule's chart.
         {"2000-01-01 23:30", "", "", At23,
          u8"生辰：2000-01-01 23:30，北京时间\r\n"
@@ -63,7 +64,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：己（土）\r\n"
          u8"五行：金 0，木 2，水 2，火 1，土 3；缺：金\r\n"
          u8"五行（含藏干）：金 0，木 4，水 4，火 2，土 4；缺：金\r\n"
-         u8"注意：生于 23 点后，日柱由子时规则决定；按 0 点换日，八字为 己卯 丙子 戊午 甲子\r\n"},
+         u8"注意：生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子\r\n"},
         // 0 点换日: the day stays, the hour is the next day's 子.
         {"2000-01-01 23:30", "", "", AtMidnight,
          u8"生辰：2000-01-01 23:30，北京时间\r\n"
@@ -74,7 +75,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：戊（土）\r\n"
          u8"五行：金 0，木 2，水 2，火 2，土 2；缺：金\r\n"
          u8"五行（含藏干）：金 0，木 3，水 4，火 3，土 3；缺：金\r\n"
-         u8"注意：生于 23 点后，日柱由子时规则决定；按 23 点换日，八字为 己卯 丙子 己未 甲子\r\n"},
+         u8"注意：生于 23 点后，日柱由子时规则决定，按 23 点换日，八字为 己卯 丙子 己未 甲子\r\n"},
         // Summer time taken off: 12:30 standard time.
         {"1988-06-15 13:30", "", "", At23,
          u8"生辰：1988-06-15 13:30，北京时间，扣除夏令时 1 小时为标准时间 12:30\r\n"
@@ -95,7 +96,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：乙（木）\r\n"
          u8"五行：金 0，木 2，水 3，火 1，土 2；缺：金\r\n"
          u8"五行（含藏干）：金 2，木 3，水 4，火 3，土 5；缺：无\r\n"
-         u8"注意：真太阳时距时辰交界 11:00 7 分；若在其前，八字为 癸卯 壬戌 乙丑 辛巳\r\n"},
+         u8"注意：真太阳时距时辰交界 11:00 7 分，若在其前，八字为 癸卯 壬戌 乙丑 辛巳\r\n"},
         // An unknown hour: three pillars, and the 立春 of the day named.
         {"1990-02-04", "", "", At23,
          u8"生辰：1990-02-04，时辰不详，北京时间\r\n"
@@ -106,7 +107,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：庚（金）\r\n"
          u8"五行：金 2，木 1，水 1，火 1，土 1；缺：无\r\n"
          u8"五行（含藏干）：金 2，木 2，水 2，火 3，土 3；缺：无\r\n"
-         u8"注意：当日 10:13:59 交立春，时辰不详按 12:00 计；若生在立春之前，八字为 己巳 丁丑 庚子 时辰不详\r\n"},
+         u8"注意：当日 10:13:59 交立春，时辰不详按 12:00 计，若生在立春之前，八字为 己巳 丁丑 庚子 时辰不详\r\n"},
         // The earlier of the hour that happened twice, in summer time.
         {"1991-09-15 01:30 +09:00", "", "", At23,
          u8"生辰：1991-09-15 01:30，北京时间（重复的一小时的前一次），扣除夏令时 1 小时为标准时间 00:30\r\n"
@@ -137,8 +138,8 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：己（土）\r\n"
          u8"五行：金 0，木 2，水 2，火 1，土 3；缺：金\r\n"
          u8"五行（含藏干）：金 0，木 4，水 4，火 2，土 4；缺：金\r\n"
-         u8"注意：生于 23 点后，日柱由子时规则决定；按 0 点换日，八字为 己卯 丙子 戊午 甲子\r\n"},
-        // True solar time over midnight, with its date.
+         u8"注意：生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子\r\n"},
+        // True solar time over midnight, with its date; the standard time's chart in the notice.
         {"2000-03-01 00:30", "", "87.6", At23,
          u8"生辰：2000-03-01 00:30，北京时间，真太阳时 2000-02-29 22:08（东经 87.6°，经度 -129.6 分钟，均时差 -12.9 分钟）\r\n"
          u8"农历：庚辰年正月廿六\r\n"
@@ -147,7 +148,8 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"纳音：白蜡金 城头土 沙中土 钗钏金\r\n"
          u8"日主：丁（火）\r\n"
          u8"五行：金 2，木 1，水 1，火 2，土 2；缺：无\r\n"
-         u8"五行（含藏干）：金 3，木 4，水 3，火 4，土 5；缺：无\r\n"},
+         u8"五行（含藏干）：金 3，木 4，水 3，火 4，土 5；缺：无\r\n"
+         u8"注意：不用真太阳时，按标准时间 00:30，八字为 庚辰 戊寅 戊午 壬子\r\n"},
         // 0 点换日 near midnight: the day's edge.
         {"2000-01-02 00:05", "", "", AtMidnight,
          u8"生辰：2000-01-02 00:05，北京时间\r\n"
@@ -158,7 +160,7 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：己（土）\r\n"
          u8"五行：金 0，木 2，水 2，火 1，土 3；缺：金\r\n"
          u8"五行（含藏干）：金 0，木 4，水 4，火 2，土 4；缺：金\r\n"
-         u8"注意：出生距 0 点换日 5 分；若在其前，八字为 己卯 丙子 戊午 甲子\r\n"},
+         u8"注意：出生距 0 点换日 5 分，若在其前，八字为 己卯 丙子 戊午 甲子\r\n"},
         // Within 10 minutes of a 节.
         {"2024-03-05 10:15", "", "", At23,
          u8"生辰：2024-03-05 10:15，北京时间\r\n"
@@ -169,12 +171,52 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
          u8"日主：戊（土）\r\n"
          u8"五行：金 0，木 2，水 0，火 3，土 3；缺：金、水\r\n"
          u8"五行（含藏干）：金 1，木 5，水 2，火 5，土 7；缺：无\r\n"
-         u8"注意：惊蛰在 2024-03-05 10:22:46，出生在其前 7 分 46 秒；若在其后，八字为 甲辰 丁卯 戊辰 丁巳\r\n"},
+         u8"注意：惊蛰在 2024-03-05 10:22:46，出生在其前 7 分 46 秒，若在其后，八字为 甲辰 丁卯 戊辰 丁巳\r\n"},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(std::string(c.birth) + " " + c.offset + " " + c.longitude + (c.rule == At23 ? " 23" : " 0"));
         EXPECT_EQ(Utf8(BirthReportLines(StoredBirth(c.birth, c.offset, c.longitude, c.rule))), Utf8(Gbk(c.lines)));
     }
+}
+
+// The notice's reach is 10 minutes each way, and each convention that decides has its part.
+TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
+{
+    struct Case {
+        const char* birth;
+        const char8_t* notice;
+    };
+    static const Case cases[] = {
+        {"1990-02-04 11:30", u8""},
+        // 惊蛰 at 10:22:46: 10 minutes 46 seconds before it is out of reach, 9:46 within.
+        {"2024-03-05 10:12", u8""},
+        {"2024-03-05 10:13", u8"惊蛰在 2024-03-05 10:22:46，出生在其前 9 分 46 秒，若在其后，八字为 甲辰 丁卯 戊辰 丁巳"},
+        {"2024-03-05 10:32", u8"惊蛰在 2024-03-05 10:22:46，出生在其后 9 分 14 秒，若在其前，八字为 甲辰 丙寅 戊辰 丁巳"},
+        {"2024-03-05 10:33", u8""},
+        // The 时辰's edge at 13:00, ten minutes each way and no further.
+        {"2024-03-05 12:49", u8""},
+        {"2024-03-05 12:50", u8"出生距时辰交界 13:00 10 分，若在其后，八字为 甲辰 丁卯 戊辰 己未"},
+        {"2024-03-05 13:10", u8"出生距时辰交界 13:00 10 分，若在其前，八字为 甲辰 丁卯 戊辰 戊午"},
+        {"2024-03-05 13:11", u8""},
+        // After 23:00, the other rule's chart and the edge's, one after the other.
+        {"2000-01-01 23:05", u8"生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子；"
+                             u8"出生距时辰交界 23:00 5 分，若在其前，八字为 己卯 丙子 戊午 癸亥"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.birth);
+        EXPECT_EQ(Utf8(ConventionNotice(StoredBirth(c.birth))), Utf8(Gbk(c.notice)));
+    }
+}
+
+// With true solar time, the standard time's chart where it is another.
+TEST(BirthReportLines, TheNoticeGivesTheStandardTimesChartWhereTrueSolarTimeMovesIt)
+{
+    // Beijing 11:05 is 午 both ways (true solar 11:07): only the 时辰's edge is named.
+    EXPECT_EQ(Utf8(ConventionNotice(StoredBirth("2023-11-03 11:05", "", "116.4"))),
+              Utf8(Gbk(u8"真太阳时距时辰交界 11:00 7 分，若在其前，八字为 癸卯 壬戌 乙丑 辛巳")));
+    // Lhasa, 91.1° E: 12:00 on the clock is about 10:00 true solar time, 巳 instead of 午.
+    EXPECT_EQ(Utf8(ConventionNotice(StoredBirth("1995-07-01 12:00", "", "91.1"))),
+              Utf8(Gbk(u8"不用真太阳时，按标准时间 12:00，八字为 乙亥 壬午 癸巳 戊午")));
 }
 
 // The name report ends with the birth's lines when it is given one, and has none without it.

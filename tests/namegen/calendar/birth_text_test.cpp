@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "namegen/calendar/birth_text.h"
+#include "support/gbk.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ TEST(BirthText, Longitudes)
     EXPECT_EQ(LongitudeText(-74), "-74");
     EXPECT_EQ(LongitudeText(87.62), "87.62");
     EXPECT_EQ(ParseLongitudeText(LongitudeText(123.456)), 123.456);
+    EXPECT_EQ(Utf8(LongitudeName(116.4)), Utf8(Gbk(u8"东经 116.4°")));
+    EXPECT_EQ(Utf8(LongitudeName(-74)), Utf8(Gbk(u8"西经 74°")));
+    EXPECT_EQ(Utf8(LongitudeName(0)), Utf8(Gbk(u8"东经 0°")));
 }
 
 }  // namespace
