@@ -179,6 +179,15 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
     }
 }
 
+// At Greenwich, typed "-0", on a day whose equation of time rounds to nothing: no minus zero.
+TEST(BirthReportLines, NothingIsWrittenAsMinusZero)
+{
+    const std::string lines = BirthReportLines(StoredBirth("2023-06-15 12:00", "+00:00", "-0"));
+    EXPECT_EQ(Utf8(lines.substr(0, lines.find("\r\n"))),
+              Utf8(Gbk(u8"生辰：2023-06-15 12:00，UTC+00:00 标准时间，真太阳时 12:00（东经 0°，经度 +0.0 分钟，均时差 +0.0 分钟）")));
+    EXPECT_EQ(Utf8(ConventionsLine(StoredBirth("2023-06-15 12:00", "+00:00", "-0"))).find("-0"), std::string::npos);
+}
+
 // The notice's reach is 10 minutes each way, and each convention that decides has its part.
 TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
 {
