@@ -31,14 +31,16 @@ constexpr int16_t SolarTop = 38;
 constexpr int16_t ZiTop = 54;
 constexpr int16_t RepeatedTop = 68;
 constexpr int16_t MessageTop = 82;
-constexpr int16_t GridTop = 95;
+constexpr int16_t MessageHeight = 18;  // two lines: a repeated hour's line takes about 60 characters
+constexpr int16_t GridTop = MessageTop + MessageHeight + 4;
 constexpr int16_t GridRow = 10;
 constexpr int16_t DayMasterTop = GridTop + 5 * GridRow + 2;
 constexpr int16_t BarsTop = DayMasterTop + 12;
 constexpr int16_t BarRow = 10;
 constexpr int16_t FavouredTop = BarsTop + 5 * BarRow + 2;
 constexpr int16_t ConventionsTop = FavouredTop + 16;
-constexpr int16_t ButtonsTop = ConventionsTop + 29;  // three lines of conventions
+constexpr int16_t ConventionsHeight = 40;  // five lines: with true solar time they take about 130 characters
+constexpr int16_t ButtonsTop = ConventionsTop + ConventionsHeight + 2;
 constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
 const char* const PillarHeads[] = {"年柱", "月柱", "日柱", "时柱"};
@@ -83,7 +85,7 @@ DialogTemplate BirthTemplate()
     dialog.AddItem(C::Button, EarlierHourRadio, "先一次（夏令时 +09:00）", FirstRadio, 84, RepeatedTop, 104, 10);
     dialog.AddItem(C::Button, LaterHourRadio, "后一次（标准时 +08:00）", Radio, 190, RepeatedTop, 104, 10);
 
-    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, 9);
+    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, MessageHeight);
 
     constexpr int16_t HeadWidth = 30;
     constexpr int16_t CellWidth = 50;
@@ -109,7 +111,8 @@ DialogTemplate BirthTemplate()
                        Margin + 58 + element * 26, FavouredTop + 2, 24, 10);
     dialog.AddItem(C::Button, SupplyLackingButton, "按八字补缺(&B)", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                    Margin + 58 + 5 * 26 + 4, FavouredTop, 64, 13);
-    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 27);
+    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin,
+                   ConventionsHeight);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
     dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, DialogWidth - Margin - 166,

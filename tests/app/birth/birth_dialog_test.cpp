@@ -378,6 +378,62 @@ TEST_F(BirthDialog, AnImpossibleBirthIsNamedWithTheDialogOpenAndNothingStored)
     ExpectNothingStored();
 }
 
+// Whether the control holds its text in the lines it has, counted as 宋体 (the dialog's face)
+// sets it: a Chinese character as wide as its line is high, a Latin one half that, so that a GBK
+// text is as many half characters wide as it has bytes. A font put in its place (as Wine does)
+// may set them narrower; the test counts the width the named face takes.
+void ExpectRoomForItsText(HWND control)
+{
+    RECT box{};
+    GetClientRect(control, &box);
+    const std::string text = WindowTextOf(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    const long character = metrics.tmHeight;
+    const long width = box.right - box.left;
+    ASSERT_GT(width, 4 * character);
+    // A line broken at a blank or before a number leaves a little of its width unused.
+    const long halvesALine = 2 * width / character - 4;
+    const long linesNeeded = (static_cast<long>(text.size()) + halvesALine - 1) / halvesALine;
+    EXPECT_LE(linesNeeded * metrics.tmHeight, box.bottom - box.top) << Utf8(text);
+}
+
+// The longest lines the dialog shows, the problems' and the conventions', have the room for
+// their text in 宋体.
+TEST_F(BirthDialog, TheLongestLinesHaveRoomForTheirText)
+{
+    struct Case {
+        const char8_t* date;
+        const char8_t* time;
+        bool solar;
+    };
+    static const Case cases[] = {
+        {u8"1919-09-30", u8"23:30", false},  // the repeated hour, its end on the next day
+        {u8"1988-09-11", u8"01:30", false},  // the repeated hour
+        {u8"1942-01-31", u8"00:10", false},  // the hour skipped
+        {u8"1900-12-31", u8"10:30", false},  // before the first year
+        {u8"2023-11-03", u8"11:05", true},   // the conventions with true solar time
+    };
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Utf8(Gbk(c.date)) + " " + Utf8(Gbk(c.time)));
+            SetText(dialog, BirthDateBox, c.date);
+            SetText(dialog, BirthTimeBox, c.time);
+            if (c.solar != Checked(dialog, TrueSolarTimeCheck)) ClickIn(dialog, TrueSolarTimeCheck);
+            SetText(dialog, LongitudeBox, u8"-171.8");
+            const int line = c.solar ? ConventionsText : BirthMessage;
+            ASSERT_NE(TextIn(dialog, line), "");
+            ExpectRoomForItsText(GetDlgItem(dialog, line));
+        }
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+}
+
 // On 1991-09-15 the clock stood at 01:30 twice: the dialog asks which, and stores the answer.
 TEST_F(BirthDialog, ARepeatedHourIsAskedAndItsAnswerStored)
 {
