@@ -210,6 +210,9 @@ TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
         // After 23:00, the other rule's chart and the edge's, one after the other.
         {"2000-01-01 23:05", u8"生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子；"
                              u8"出生距时辰交界 23:00 5 分，若在其前，八字为 己卯 丙子 戊午 癸亥"},
+        // In summer time the edge is on the standard time, which the notice names: 14:05 on the
+        // clock is 13:05.
+        {"1988-06-15 14:05", u8"标准时间距时辰交界 13:00 5 分，若在其前，八字为 戊辰 戊午 辛丑 甲午"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.birth);
