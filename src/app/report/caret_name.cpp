@@ -40,7 +40,20 @@ std::string NameOfListLine(std::string_view line)
     return name == HeaderLine() ? std::string() : std::string(name);
 }
 
-std::string NameOnCaretLine(HWND list)
+std::string ReadingOfListLine(std::string_view line)
+{
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return {};
+    std::string_view reading = line.substr(tab + 1);
+    reading = reading.substr(0, reading.find_first_of("\t\r\n"));
+    // A citation opens with 《: a verse's name without its reading.
+    if (reading.starts_with("\xA1\xB6")) return {};
+    return std::string(reading);
+}
+
+std::string NameOnCaretLine(HWND list) { return NameOfListLine(CaretLineText(list)); }
+
+std::string CaretLineText(HWND list)
 {
     int32_t line = CaretLineOf(list);
     int32_t start = LineStartOf(list, line);
@@ -49,9 +62,15 @@ std::string NameOnCaretLine(HWND list)
     for (int steps = 0; line > 0 && !StartsTextLine(list, line, start) && steps < MostWrappedLinesRead; ++steps)
         start = LineStartOf(list, --line);
     std::string text = EditLineGbk(list, line, start);
-    // Nothing to read on when the tab is there, or the line is too short to have wrapped.
+    // Nothing to read on when the reading's end is there (the tab after it, or a citation's
+    // 《 after the name's tab), or the line is too short to have wrapped.
+    const auto readingEnded = [&] {
+        const size_t tab = text.find('\t');
+        if (tab == std::string::npos) return false;
+        return text.find('\t', tab + 1) != std::string::npos || text.compare(tab + 1, 2, "\xA1\xB6") == 0;
+    };
     const auto mayRunOn = [&] {
-        return text.find('\t') == std::string::npos &&
+        return !readingEnded() &&
                CountGbkCharacters(text.data(), text.size()) >= static_cast<size_t>(FewestCharactersWrapped(list));
     };
     for (int read = 1; read < MostWrappedLinesRead && mayRunOn(); ++read) {
@@ -59,5 +78,5 @@ std::string NameOnCaretLine(HWND list)
         if (next < 0 || StartsTextLine(list, line + read, next)) break;
         text += EditLineGbk(list, line + read, next);
     }
-    return NameOfListLine(text);
+    return text;
 }

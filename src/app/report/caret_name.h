@@ -10,6 +10,14 @@
 // tab, blanks (half- and full-width) trimmed; empty for the list's header and for a blank line.
 std::string NameOfListLine(std::string_view line);
 
+// The reading a line of the list shows after the name's tab (GBK): the text up to the next tab
+// or the line's end; empty when the line has none (no tab, or a verse's citation straight after it).
+std::string ReadingOfListLine(std::string_view line);
+
+// The text of the list's line that holds the caret (the start of the selection when there is
+// one), as far as its reading: the lines the box wraps it into, from its first on.
+std::string CaretLineText(HWND list);
+
 // NameOfListLine of the list's line that holds the caret (the start of the selection when there
 // is one). Only that line is read, never the whole list: the lines the box wraps it into, from
 // its first up to its first tab.

@@ -2,6 +2,7 @@
 #include "app/report/name_report_dialog.h"
 
 #include <string>
+#include <utility>
 
 #include "gui/core/control_font.h"
 #include "gui/text/text_boundary.h"
@@ -67,13 +68,13 @@ const char* CopyOutcomeText(ClipboardResult result)
 
 class ReportDialog : public DialogHandler {
 public:
-    explicit ReportDialog(std::string_view name) : name_(name) {}
+    ReportDialog(std::string_view name, std::string_view lineReading) : name_(name), lineReading_(lineReading) {}
 
     bool OnInit(HWND dialog) override
     {
         HWND box = GetDlgItem(dialog, ReportNameBox);
         SetWindowGbkText(box, name_.c_str());
-        if (!name_.empty()) ShowReport(dialog, name_);
+        if (!name_.empty()) ShowReport(dialog, NameReport(name_, lineReading_, NameFrom::ListLine));
         // The name selected, so that typing replaces it.
         SetFocus(box);
         SendMessageW(box, EM_SETSEL, 0, -1);
@@ -84,7 +85,7 @@ public:
     {
         if (id == IDOK) {
             HWND box = GetDlgItem(dialog, ReportNameBox);
-            ShowReport(dialog, OwnedText(WindowGbkText(box)).c_str());
+            ShowReport(dialog, NameReport(OwnedText(WindowGbkText(box)).c_str()));
             // Back in the name box, selected, for the next name.
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
         }
@@ -93,9 +94,9 @@ public:
     }
 
 private:
-    void ShowReport(HWND dialog, std::string_view name)
+    void ShowReport(HWND dialog, std::string report)
     {
-        report_ = NameReport(name);
+        report_ = std::move(report);
         SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
     }
@@ -108,13 +109,14 @@ private:
     }
 
     std::string name_;
+    std::string lineReading_;
     std::string report_;
 };
 
 }  // namespace
 
-void ShowNameReportDialog(HWND owner, std::string_view name)
+void ShowNameReportDialog(HWND owner, std::string_view name, std::string_view lineReading)
 {
-    ReportDialog handler(name);
+    ReportDialog handler(name, lineReading);
     RunModalDialog(owner, ReportTemplate(), handler);
 }

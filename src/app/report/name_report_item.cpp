@@ -20,7 +20,7 @@ void AddNameReportCommand(HWND window)
 
 void OpenNameReport()
 {
-    const std::string name = NameOnCaretLine(AsWindow(NameListBox->Handle()));
+    const std::string line = CaretLineText(AsWindow(NameListBox->Handle()));
     ModalDialogOpen open;
-    ShowNameReportDialog(AsWindow(MainWindow->Handle()), name);
+    ShowNameReportDialog(AsWindow(MainWindow->Handle()), NameOfListLine(line), ReadingOfListLine(line));
 }

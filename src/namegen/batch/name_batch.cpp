@@ -341,7 +341,7 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
     if (!t.nothingForAPlace && (choices.avoidHomophones || choices.avoidSameTones))
         t.filter.emplace(choices.avoidHomophones, choices.avoidSameTones, *t.surnames, *t.space);
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
-        t.pool.emplace(*t.surnames, *t.space);
+        t.pool.emplace(*t.surnames, *t.space, choices.traditional);
         t.pool->TakeNamesInList(listText);
         // The names the filters turn away are taken from the start: what is left is exact.
         if (t.filter)

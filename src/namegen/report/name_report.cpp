@@ -8,7 +8,10 @@
 namespace {
 
 // 声调, 谐音 and 多音: how the name sounds comes after every other line.
-void AppendSoundLines(const ReadName& name, std::string& report) { report += SoundLines(name.surname, name.given); }
+void AppendSoundLines(const ReadName& name, std::string& report)
+{
+    report += SoundLines(name.plainSurname, name.plainGiven);
+}
 
 const ReportLineMaker ReportLineMakers[] = {
     AppendNameLine,       AppendTraditionalLine, AppendReadingLine, AppendCharacterLines,
@@ -17,11 +20,11 @@ const ReportLineMaker ReportLineMakers[] = {
 
 }  // namespace
 
-std::string NameReport(std::string_view typedName)
+std::string NameReport(std::string_view name, std::string_view lineReading, NameFrom source)
 {
-    const ReadName name = ReadTypedName(typedName);
-    if (!name.read()) return name.problem + "\r\n";
+    const ReadName read = ReadTypedName(name, lineReading, source);
+    if (!read.read()) return read.problem + "\r\n";
     std::string report;
-    for (ReportLineMaker make : ReportLineMakers) make(name, report);
+    for (ReportLineMaker make : ReportLineMakers) make(read, report);
     return report;
 }

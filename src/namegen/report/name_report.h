@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "namegen/names/name_split.h"
+
 // The report on a name as a person typed it or the list holds it (GBK): every line ends in CRLF.
-// A name that cannot be read gives a report whose first line says what cannot be read.
-std::string NameReport(std::string_view typedName);
+// From a list line, lineReading is the reading the line shows after its tab (may be empty), which
+// says where the surname ends (ReadTypedName). A name that cannot be read gives a report whose
+// first line says what cannot be read.
+std::string NameReport(std::string_view name, std::string_view lineReading = {}, NameFrom source = NameFrom::Typed);

@@ -63,8 +63,11 @@ TEST(ReadName, WhatCannotBeReadIsNamed)
         {Gbk(u8"   "), u8"无法读取：没有名字"},
         {Gbk(u8"张"), u8"无法读取：名字只有 1 个字，至少要 2 个字"},
         {Gbk(u8" 张 "), u8"无法读取：名字只有 1 个字，至少要 2 个字"},
-        {Gbk(u8"张伟伟伟伟"), u8"无法读取：名字有 5 个字，最多 4 个字"},
-        {Gbk(u8"欧阳娜娜娜"), u8"无法读取：名字有 5 个字，最多 4 个字"},
+        // At most the longest known surname (爱新觉罗) and two characters.
+        {Gbk(u8"张伟伟伟伟伟伟"), u8"无法读取：名字有 7 个字，最多 6 个字"},
+        {Gbk(u8"欧阳娜娜娜娜娜"), u8"无法读取：名字有 7 个字，最多 6 个字"},
+        {Gbk(u8"张伟伟伟伟"), u8"无法读取：姓“张”后的名“伟伟伟伟”有 4 个字，最多 2 个字"},
+        {Gbk(u8"欧阳娜娜娜"), u8"无法读取：姓“欧阳”后的名“娜娜娜”有 3 个字，最多 2 个字"},
         {Gbk(u8"王小明明"), u8"无法读取：姓“王”后的名“小明明”有 3 个字，最多 2 个字"},
         {Gbk(u8"张A"), u8"无法读取：第 2 个字“A”不是 GBK 里的汉字"},
         {Gbk(u8"张 伟"), u8"无法读取：第 2 个字（空格）不是 GBK 里的汉字"},
@@ -90,7 +93,7 @@ TEST(ReadName, ALongPastedTextIsTooLong)
     std::string pasted;
     for (int i = 0; i < 10000; ++i) pasted += Gbk(u8"张");
     const ReadName name = ReadTypedName(pasted);
-    EXPECT_EQ(Utf8(name.problem), Utf8(Gbk(u8"无法读取：名字有 10000 个字，最多 4 个字")));
+    EXPECT_EQ(Utf8(name.problem), Utf8(Gbk(u8"无法读取：名字有 10000 个字，最多 6 个字")));
     EXPECT_TRUE(name.surname.empty());
 }
 
