@@ -1,0 +1,3 @@
+// The form.
+#include "app/form/form.h"
+#include "namegen/batch/batch.h"

@@ -1,0 +1,3 @@
+// The form.
+#pragma once
+#include "gui/core/control.h"

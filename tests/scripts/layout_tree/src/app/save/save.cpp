@@ -1,0 +1,2 @@
+// Saving.
+#include "gui/core/control.h"

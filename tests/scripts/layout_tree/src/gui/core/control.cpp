@@ -1,0 +1,2 @@
+// The control object.
+#include "gui/core/control.h"

@@ -1,0 +1,3 @@
+// The control object.
+#pragma once
+#include "runtime/text/text.h"

@@ -1,0 +1,2 @@
+// A batch.
+#include "namegen/batch/batch.h"

@@ -1,0 +1,3 @@
+// A batch.
+#pragma once
+#include "namegen/names/name_table.h"

@@ -1,0 +1,2 @@
+// A name table.
+#include "namegen/names/name_table.h"

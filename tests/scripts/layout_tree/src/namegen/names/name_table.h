@@ -1,0 +1,3 @@
+// A name table.
+#pragma once
+#include "runtime/text/text.h"

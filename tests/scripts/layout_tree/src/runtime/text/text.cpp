@@ -1,0 +1,2 @@
+// A text.
+#include "runtime/text/text.h"
