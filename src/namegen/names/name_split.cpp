@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "namegen/names/known_surnames.h"
-#include "namegen/names/name_tables.h"
+#include "namegen/names/name_table_sources.h"
 #include "namegen/readings/name_reading.h"
 #include "namegen/traditional/traditional_forms.h"
 #include "runtime/text/gbk_walk.h"
