@@ -47,7 +47,11 @@ struct GivenForm {
     }
     // A given name's index within the form, from its units' ids, and back: the one place where
     // two draws are laid out as unit * distinct + second.
-    uint32_t LocalIndex(uint32_t unit, uint32_t second) const { return twoUnits ? unit * units->distinct() + second : unit; }
+    uint32_t LocalIndex(uint32_t unit, uint32_t second) const
+    {
+        const uint32_t d = units->distinct();
+        return twoUnits ? unit * d + second : unit;
+    }
     UnitIds IdsAt(uint32_t local) const
     {
         if (!twoUnits) return {local, 0};

@@ -66,9 +66,13 @@ ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, Nam
         return Unreadable("名字只有 " + Count(characters.size()) + " 个字，至少要 " + Count(FewestCharacters) + " 个字");
     if (source == NameFrom::Typed && characters.size() > mostCharacters)
         return Unreadable("名字有 " + Count(characters.size()) + " 个字，最多 " + Count(mostCharacters) + " 个字");
-    for (size_t i = 0; i < characters.size(); ++i)
+    for (size_t i = 0; i < characters.size(); ++i) {
+        // 〇 (GBK A9 96) is a character of GBK among the signs, with no facts of its own here.
+        if (characters[i] == "〇")
+            return Unreadable("第 " + Count(i + 1) + " 个字“〇”在 GBK 里，但本工具没有它的读音、笔画等资料");
         if (characters[i].size() != 2 || !IsGbkHanzi(characters[i].data()))
             return Unreadable("第 " + Count(i + 1) + " 个字" + Shown(characters[i]) + "不是 GBK 里的汉字");
+    }
 
     const std::string_view name(characters.front().data(),
                                 characters.back().data() + characters.back().size() - characters.front().data());

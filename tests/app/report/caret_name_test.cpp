@@ -189,11 +189,11 @@ TEST_F(CaretName, TheCaretsLineIsReadAsFarAsItsReading)
                               WideOfUtf8(u8"子武\tzhāng zǐwǔ\r\n王维\t《诗经》维\r\n");
     SetWindowTextW(List(), list.c_str());
     Put(list, WideOfUtf8(u8"政伟"), 0);
-    EXPECT_EQ(Utf8(ReadingOfListLine(CaretLineText(List()))), Utf8(Gbk(u8"zōng zhèngwěi")));
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), Utf8(Gbk(u8"zōng zhèngwěi")));
     Put(list, WideOfUtf8(u8"子武"), 0);
-    EXPECT_EQ(Utf8(ReadingOfListLine(CaretLineText(List()))), Utf8(Gbk(u8"zhāng zǐwǔ")));
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), Utf8(Gbk(u8"zhāng zǐwǔ")));
     Put(list, WideOfUtf8(u8"王维"), 0);
-    EXPECT_EQ(Utf8(ReadingOfListLine(CaretLineText(List()))), "");
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), "");
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ TEST(ReadName, WhatCannotBeReadIsNamed)
         {Gbk(u8"张 伟"), u8"无法读取：第 2 个字（空格）不是 GBK 里的汉字"},
         {Gbk(u8"张，伟"), u8"无法读取：第 2 个字“，”不是 GBK 里的汉字"},
         {Gbk(u8"张\t伟"), u8"无法读取：第 2 个字（0x09）不是 GBK 里的汉字"},
-        // A character outside GBK arrives from the system as "?".
+        // A question mark typed (the dialog names a character outside GBK before it asks).
         {Gbk(u8"张?"), u8"无法读取：第 2 个字“?”不是 GBK 里的汉字"},
+        // 〇 is in GBK: only the facts are missing.
+        {Gbk(u8"张〇"), u8"无法读取：第 2 个字“〇”在 GBK 里，但本工具没有它的读音、笔画等资料"},
         // A lone lead byte at the end, and one before a byte that cannot trail it.
         {Gbk(u8"张") + "\x81", u8"无法读取：第 2 个字（0x81）不是 GBK 里的汉字"},
         {Gbk(u8"张") + "\x81\x7F" + Gbk(u8"伟"), u8"无法读取：第 2 个字（0x81）不是 GBK 里的汉字"},
