@@ -31,6 +31,18 @@ void FindCharacterBoundaries(std::string_view text, std::vector<uint32_t>& bound
 
 bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
 
+// Whether text holds a character outside GB 2312 (rows A1 to F7), the set every simplified name of
+// the common tables and the surnames keeps to: a simplified list's names need no other script.
+bool HoldsCharacterOutsideGb2312(std::string_view text)
+{
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size())) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const auto trail = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (lead >= 0x80 && (lead < 0xA1 || lead > 0xF7 || trail < 0xA1)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given, bool traditional)
@@ -113,7 +125,8 @@ void NamePool::TakeLine(std::string_view line)
 void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
-    if (!TakeSpelling(name)) TakeOtherScript(name);
+    // A simplified batch meets another script only in a name outside GB 2312.
+    if (!TakeSpelling(name) && (traditional_ || HoldsCharacterOutsideGb2312(name))) TakeOtherScript(name);
 }
 
 bool NamePool::TakeSpelling(std::string_view name)
