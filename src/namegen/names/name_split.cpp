@@ -95,7 +95,12 @@ size_t SurnameLength(const std::vector<std::string_view>& characters, std::strin
     for (size_t length = count - 1; length >= shortest; --length)
         if (IsKnownSurname(Joined(characters, 0, length))) return length;
     if (source == NameFrom::ListLine) return shortest;
+    // A typed name whose first character leaves a given name too long: a pair of single surnames
+    // the table draws (年爱 + 安伟), else the longest known surname, for the line on the given name.
+    if (count - 1 <= MostGivenNameCharacters) return 1;
     const KnownSurnameSet& known = KnownSurnames();
+    for (size_t length = count - 1; length >= shortest; --length)
+        if (known.Find(Joined(characters, 0, length))) return length;
     for (size_t length = count - 1; length > 1; --length)
         if (Joined(characters, 0, length).size() <= known.longest && IsKnownSurname(Joined(characters, 0, length)))
             return length;

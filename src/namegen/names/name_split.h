@@ -32,6 +32,7 @@ enum class NameFrom {
 // whose reading is the reading's first word. Else, on a list line, the surname a batch makes
 // before two characters of the common tables (宗 + 政伟, 年 + 爱华); else the longest known
 // surname that leaves one or two characters; else, on a list line, all but the last two
-// characters, and for a typed name the longest known surname or its first character (whose
-// given name is then too long).
+// characters; for a typed name its first character, or where that leaves more than two, a pair
+// of single surnames that leaves two (年爱 + 安伟), else the longest known surname or the first
+// character (whose given name is then too long).
 size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source);

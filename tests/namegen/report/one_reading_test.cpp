@@ -89,6 +89,8 @@ TEST(OneReading, TypedCompoundSurnamesAreSurnames)
         // The pairs of single surnames in the built-in table hide no single surname's name.
         {u8"年爱华", u8"年", u8"拼音：nián àihuá"},
         {u8"商牟伟", u8"商", u8"拼音：shāng móuwěi"},
+        // Where the first character would leave three, the pair is the surname the table drew.
+        {u8"年爱安伟", u8"年爱", u8"拼音：nián'ài ānwěi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(Gbk(c.name)));
@@ -158,6 +160,27 @@ TEST_F(OneReadingTest, TheReportReadsEverySurnameAsItsLineShowsIt)
                         }
                     }
                 }
+}
+
+// Drawn surnames alike: every line of a long batch, in either script, with readings or without,
+// has its two drawn characters as its given name and, with readings, the line's reading.
+TEST_F(OneReadingTest, TheReportReadsADrawnBatchsSurnamesAsItsLinesShowThem)
+{
+    for (bool traditional : {false, true})
+        for (bool withReading : {true, false}) {
+            const NameRecipe recipe{.choices = {.traditional = traditional}, .options = {.withReading = withReading}};
+            for (const std::string& line : BatchLines(GenerateNames(3000, recipe).names.c_str())) {
+                SCOPED_TRACE(Utf8(line));
+                const std::string reading = ReadingOfLine(line);
+                const ReadName name = ReadTypedName(NameOfLine(line), reading, NameFrom::ListLine);
+                ASSERT_TRUE(name.read()) << Utf8(name.problem);
+                EXPECT_EQ(name.given.size(), 4u) << Utf8(name.surname);
+                if (withReading) {
+                    const std::string report = NameReport(NameOfLine(line), reading, NameFrom::ListLine);
+                    EXPECT_EQ(Utf8(ReportLine(report, u8"拼音：")), Utf8(Gbk(u8"拼音：") + reading));
+                }
+            }
+        }
 }
 
 // After every name for 李, switching 繁体字 on makes none: 李坚家 in the list is 李堅家 too.
