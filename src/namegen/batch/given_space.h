@@ -60,7 +60,7 @@ struct GivenForm {
     }
     uint32_t Index(const ResolvedEntry& unit, const ResolvedEntry* second) const
     {
-        return LocalIndex(unit.id, second ? second->id : 0);
+        return twoUnits ? LocalIndex(unit.id, second->id) : unit.id;
     }
     // The longest given name in bytes, and its reading with an apostrophe.
     uint32_t longestText() const;
