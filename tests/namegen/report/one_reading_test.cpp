@@ -1,5 +1,6 @@
 // One reading of a name: the report reads a name as the list wrote it, in either script, with
 // built-in, typed and traditional surnames alike, and no repeat counts a name's two scripts twice.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/names/built_in_surnames.h"
 #include "namegen/names/name_split.h"
+#include "namegen/names/surname_pairs.h"
 #include "namegen/names/typed_compound_surnames.h"
 #include "namegen/readings/typed_surname_readings.h"
 #include "namegen/report/name_report.h"
@@ -98,6 +100,24 @@ TEST(OneReading, TypedCompoundSurnamesAreSurnames)
         ASSERT_TRUE(name.read()) << Utf8(name.problem);
         EXPECT_EQ(Utf8(name.surname), Utf8(Gbk(c.surname)));
         EXPECT_EQ(Utf8(ReportLine(NameReport(Gbk(c.name)), u8"拼音：")), Utf8(Gbk(c.reading)));
+    }
+}
+
+// The reviewed pairs are entries of the built-in table, and the typed compound surnames are not:
+// the review speaks of what the table ships, and the typed table adds only what it lacks.
+TEST(OneReading, TheReviewedSurnameTablesFitTheBuiltInOne)
+{
+    const BuiltInSurnameSet& builtIn = BuiltInSurnames();
+    for (int i = 0; i < BuiltInSurnamePairCount; ++i) {
+        SCOPED_TRACE(Utf8(BuiltInSurnamePairs[i]));
+        EXPECT_TRUE(builtIn.surnames.count(BuiltInSurnamePairs[i]));
+        EXPECT_TRUE(IsPairOfSingleSurnames(BuiltInSurnamePairs[i]));
+    }
+    for (int i = 0; i < TypedCompoundSurnameCount; ++i) {
+        SCOPED_TRACE(Utf8(TypedCompoundSurnames[i]));
+        EXPECT_FALSE(builtIn.surnames.count(TypedCompoundSurnames[i]));
+        EXPECT_EQ(FindTypedSurnameReading(TypedCompoundSurnames[i], static_cast<uint32_t>(std::strlen(TypedCompoundSurnames[i]))),
+                  nullptr);
     }
 }
 
