@@ -1,9 +1,11 @@
 // The report dialog: its template, the report shown on Enter, and the copy.
 #include "app/report/name_report_dialog.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/settings/settings_in_force.h"
 #include "gui/core/control_font.h"
 #include "gui/text/text_boundary.h"
 #include "gui/window/modal_dialog.h"
@@ -85,7 +87,10 @@ std::wstring OutsideGbkLine(const std::wstring& typed, const std::wstring& unmap
 
 class ReportDialog : public DialogHandler {
 public:
-    ReportDialog(std::wstring_view name, std::string_view lineReading) : name_(name), lineReading_(lineReading) {}
+    ReportDialog(std::wstring_view name, std::string_view lineReading)
+        : name_(name), lineReading_(lineReading), birth_(CurrentBirth())
+    {
+    }
 
     bool OnInit(HWND dialog) override
     {
@@ -122,7 +127,7 @@ private:
             SetWindowWideText(GetDlgItem(dialog, ReportBox), reportWide_);
         } else {
             reportWide_.clear();
-            report_ = NameReport(name.text.c_str(), lineReading, source);
+            report_ = NameReport(name.text.c_str(), birth_ ? &*birth_ : nullptr, lineReading, source);
             SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         }
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
@@ -143,6 +148,7 @@ private:
 
     std::wstring name_;
     std::string lineReading_;
+    std::optional<BirthMoment> birth_;  // the birth in force when the dialog opened
     std::string report_;
     std::wstring reportWide_;  // the report as Windows is to take it, when GBK cannot hold it
 };

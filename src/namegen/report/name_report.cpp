@@ -1,30 +1,40 @@
 // The report on one name: the name read, then its lines in order.
 #include "namegen/report/name_report.h"
 
+#include "namegen/calendar/birth_chart.h"
 #include "namegen/report/read_name.h"
 #include "namegen/report/report_lines.h"
 #include "namegen/sounds/sound_lines.h"
 
 namespace {
 
-// 声调, 谐音 and 多音: how the name sounds comes after every other line.
-void AppendSoundLines(const ReadName& name, std::string& report)
+// 声调, 谐音 and 多音: how the name sounds comes after the name's other lines.
+void AppendSoundLines(const ReportContext& context, std::string& report)
 {
-    report += SoundLines(name.plainSurname, name.plainGiven);
+    report += SoundLines(context.name.plainSurname, context.name.plainGiven);
+}
+
+// 生辰, 农历, 八字 and the rest, when a birth is given, after the sound lines.
+void AppendBirthLines(const ReportContext& context, std::string& report)
+{
+    if (context.birth) report += BirthReportLines(*context.birth);
 }
 
 const ReportLineMaker ReportLineMakers[] = {
     AppendNameLine,       AppendTraditionalLine, AppendReadingLine, AppendCharacterLines,
-    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendSoundLines,
+    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendGivenElementsLine,
+    AppendSoundLines,
+    AppendBirthLines,
 };
 
 }  // namespace
 
-std::string NameReport(std::string_view name, std::string_view lineReading, NameFrom source)
+std::string NameReport(std::string_view name, const BirthMoment* birth, std::string_view lineReading, NameFrom source)
 {
     const ReadName read = ReadTypedName(name, lineReading, source);
     if (!read.read()) return read.problem + "\r\n";
     std::string report;
-    for (ReportLineMaker make : ReportLineMakers) make(read, report);
+    const ReportContext context{read, birth};
+    for (ReportLineMaker make : ReportLineMakers) make(context, report);
     return report;
 }

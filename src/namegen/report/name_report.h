@@ -4,10 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "namegen/calendar/birth_moment.h"
 #include "namegen/names/name_split.h"
 
 // The report on a name as a person typed it or the list holds it (GBK): every line ends in CRLF.
-// From a list line, lineReading is the reading the line shows after its tab (may be empty), which
-// says where the surname ends (ReadTypedName). A name that cannot be read gives a report whose
-// first line says what cannot be read.
-std::string NameReport(std::string_view name, std::string_view lineReading = {}, NameFrom source = NameFrom::Typed);
+// A name that cannot be read gives a report whose first line says what cannot be read. With a
+// birth (one that CheckBirth accepts), the birth's lines follow the sound lines. From a list
+// line, lineReading is the reading the line shows after its tab (may be empty), which says where
+// the surname ends (ReadTypedName).
+std::string NameReport(std::string_view name, const BirthMoment* birth = nullptr, std::string_view lineReading = {},
+                       NameFrom source = NameFrom::Typed);

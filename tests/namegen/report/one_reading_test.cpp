@@ -175,7 +175,7 @@ TEST_F(OneReadingTest, TheReportReadsEverySurnameAsItsLineShowsIt)
                         ASSERT_TRUE(name.read()) << Utf8(name.problem);
                         EXPECT_EQ(Utf8(name.surname), Utf8(written));
                         if (withReading) {
-                            const std::string report = NameReport(NameOfLine(line), reading, NameFrom::ListLine);
+                            const std::string report = NameReport(NameOfLine(line), nullptr, reading, NameFrom::ListLine);
                             EXPECT_EQ(Utf8(ReportLine(report, u8"拼音：")), Utf8(Gbk(u8"拼音：") + reading));
                         }
                     }
@@ -196,7 +196,7 @@ TEST_F(OneReadingTest, TheReportReadsADrawnBatchsSurnamesAsItsLinesShowThem)
                 ASSERT_TRUE(name.read()) << Utf8(name.problem);
                 EXPECT_EQ(name.given.size(), 4u) << Utf8(name.surname);
                 if (withReading) {
-                    const std::string report = NameReport(NameOfLine(line), reading, NameFrom::ListLine);
+                    const std::string report = NameReport(NameOfLine(line), nullptr, reading, NameFrom::ListLine);
                     EXPECT_EQ(Utf8(ReportLine(report, u8"拼音：")), Utf8(Gbk(u8"拼音：") + reading));
                 }
             }
