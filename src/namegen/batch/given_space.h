@@ -47,11 +47,7 @@ struct GivenForm {
     }
     // A given name's index within the form, from its units' ids, and back: the one place where
     // two draws are laid out as unit * distinct + second.
-    uint32_t LocalIndex(uint32_t unit, uint32_t second) const
-    {
-        const uint32_t d = units->distinct();
-        return twoUnits ? unit * d + second : unit;
-    }
+    uint32_t LocalIndex(uint32_t unit, uint32_t second) const { return twoUnits ? unit * units->distinct() + second : unit; }
     UnitIds IdsAt(uint32_t local) const
     {
         if (!twoUnits) return {local, 0};
@@ -60,7 +56,7 @@ struct GivenForm {
     }
     uint32_t Index(const ResolvedEntry& unit, const ResolvedEntry* second) const
     {
-        return twoUnits ? LocalIndex(unit.id, second->id) : unit.id;
+        return LocalIndex(unit.id, second ? second->id : 0);
     }
     // The longest given name in bytes, and its reading with an apostrophe.
     uint32_t longestText() const;
