@@ -78,6 +78,34 @@ std::string GivenNameReadingOf(std::string_view given)
     return word;
 }
 
+std::string GivenNameReadAs(std::string_view given, std::string_view givenWord)
+{
+    std::string plain = PlainGivenName(given);
+    if (givenWord.empty() || GivenNameReadingOf(given) == givenWord) return plain;
+    // Each character as its simplified form, as itself, or as a character the conversion writes so.
+    std::vector<std::vector<std::string>> choices;
+    for (size_t at = 0; at < given.size();) {
+        const size_t next = NextGbkCharacter(given.data(), at, given.size());
+        const std::string_view character = given.substr(at, next - at);
+        std::vector<std::string>& own = choices.emplace_back(1, PlainGivenName(character));
+        if (own.front() != character) own.emplace_back(character);
+        for (std::string& source : GeneralSourcesOf(character)) own.push_back(std::move(source));
+        at = next;
+    }
+    // A given name has one or two characters: every way of reading them is tried, the first first.
+    std::vector<size_t> chosen(choices.size(), 0);
+    for (;;) {
+        std::string text;
+        for (size_t i = 0; i < choices.size(); ++i) text += choices[i][chosen[i]];
+        std::string word;
+        AppendGivenNameReading(word, text.data(), static_cast<uint32_t>(text.size()));
+        if (word == givenWord) return text;
+        size_t place = choices.size();
+        while (place > 0 && ++chosen[place - 1] == choices[place - 1].size()) chosen[--place] = 0;
+        if (place == 0) return plain;
+    }
+}
+
 size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source)
 {
     const size_t count = characters.size();

@@ -21,6 +21,12 @@ std::string PlainGivenName(std::string_view given);
 std::string SurnameReadingOf(std::string_view surname);
 std::string GivenNameReadingOf(std::string_view given);
 
+// The text a given name's reading is spelled from, each character as a given name reads it
+// (AppendGivenNameReading): its simplified text (PlainGivenName); or, where the list line that
+// shows it reads it as givenWord otherwise, the text that the line's maker read (a verse's 白髮
+// as 白发 báifā, its 有靦 as written, tiǎn), tried character by character.
+std::string GivenNameReadAs(std::string_view given, std::string_view givenWord = {});
+
 // Where a name to split comes from.
 enum class NameFrom {
     Typed,     // typed by a person: the surname is the longest known one, else the first character

@@ -78,7 +78,9 @@ bool SplitLongerSurname(std::string_view word, std::string_view surname, std::ve
 // stands after the blank (wáng ānrán).
 std::string NameReading(const ReadName& name)
 {
-    return SurnameReadingOf(name.plainSurname) + ' ' + GivenNameReadingOf(name.plainGiven);
+    std::string given;
+    AppendGivenNameReading(given, name.readGiven.data(), static_cast<uint32_t>(name.readGiven.size()));
+    return SurnameReadingOf(name.plainSurname) + ' ' + given;
 }
 
 std::vector<std::string> CharacterReadings(const ReadName& name)
@@ -98,7 +100,9 @@ std::vector<std::string> CharacterReadings(const ReadName& name)
         }
         readings.insert(readings.end(), syllables.begin(), syllables.end());
     }
-    for (size_t at = 0; at + 1 < name.plainGiven.size(); at += 2)
-        readings.push_back(GivenNameReadingOf(std::string_view(name.plainGiven).substr(at, 2)));
+    for (size_t at = 0; at + 1 < name.readGiven.size(); at += 2) {
+        std::string& reading = readings.emplace_back();
+        AppendGivenNameReading(reading, name.readGiven.data() + at, 2);
+    }
     return readings;
 }

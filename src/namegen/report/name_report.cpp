@@ -8,10 +8,10 @@
 
 namespace {
 
-// 声调, 谐音 and 多音: how the name sounds comes after the name's other lines.
+// 声调, 谐音 and 多音: how the name sounds, as its 拼音 reads it, comes after the name's other lines.
 void AppendSoundLines(const ReportContext& context, std::string& report)
 {
-    report += SoundLines(context.name.plainSurname, context.name.plainGiven);
+    report += SoundLines(context.name.plainSurname, context.name.readGiven);
 }
 
 // 生辰, 农历, 八字 and the rest, when a birth is given, after the sound lines.

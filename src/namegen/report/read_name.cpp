@@ -88,5 +88,9 @@ ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, Nam
                           " 个字，最多 " + Count(MostGivenNameCharacters) + " 个字");
     read.plainSurname = PlainSurname(read.surname);
     read.plainGiven = PlainGivenName(read.given);
+    // The line's reading, where its first word is this surname's, says how its maker read the rest.
+    const size_t blank = lineReading.find(' ');
+    const bool readingFits = blank != std::string_view::npos && lineReading.substr(0, blank) == SurnameReadingOf(read.surname);
+    read.readGiven = GivenNameReadAs(read.given, readingFits ? lineReading.substr(blank + 1) : std::string_view());
     return read;
 }

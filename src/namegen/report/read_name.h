@@ -13,6 +13,9 @@ struct ReadName {
     // What the name reads as (PlainSurname, PlainGivenName): readings, strokes and sounds are of these.
     std::string plainSurname;
     std::string plainGiven;
+    // What the given name's readings and sounds are spelled from (GivenNameReadAs): plainGiven,
+    // or on a list line, the text that the line's reading was made from.
+    std::string readGiven;
     // Empty when the name was read; else the line saying what cannot be read (GBK, no CRLF).
     std::string problem;
 

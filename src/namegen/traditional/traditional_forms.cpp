@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "namegen/readings/hanzi_readings.h"
@@ -254,6 +255,45 @@ std::string TraditionalVerse(std::string_view text, std::string_view kept)
         at += length;
     }
     return out;
+}
+
+namespace {
+
+// Each form the general conversion writes, alone or inside a phrase, to the characters it is
+// written for (髮 to 发 of 白发; 發 to 发 of 发展), in the order the data gives them.
+std::unordered_map<std::string, std::vector<std::string>> BuildGeneralSources(const Tables& tables)
+{
+    std::unordered_map<std::string, std::vector<std::string>> sources;
+    auto add = [&](std::string_view simplified, std::string_view traditional) {
+        if (simplified == traditional) return;
+        std::vector<std::string>& found = sources[std::string(traditional)];
+        if (std::find(found.begin(), found.end(), simplified) == found.end()) found.emplace_back(simplified);
+    };
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        const char character[2] = {static_cast<char>(cell / GbkTrailCount + 0x81), static_cast<char>(cell % GbkTrailCount + 0x40)};
+        std::string form;
+        AppendForm(form, tables.general, character);
+        add(std::string_view(character, 2), form);
+        for (uint32_t i = tables.phraseStart[cell]; i < tables.phraseStart[cell + 1]; ++i) {
+            const std::string simplified = std::string(character, 2) + std::string(tables.phrases[i].rest);
+            const std::string traditional = tables.phrases[i].traditional.empty()
+                ? ConvertCharacters(simplified, tables.general)
+                : std::string(tables.phrases[i].traditional);
+            if (traditional.size() != simplified.size()) continue;
+            for (size_t at = 0; at + 1 < simplified.size(); at += 2)
+                add(std::string_view(simplified).substr(at, 2), std::string_view(traditional).substr(at, 2));
+        }
+    }
+    return sources;
+}
+
+}  // namespace
+
+std::vector<std::string> GeneralSourcesOf(std::string_view character)
+{
+    static const auto sources = BuildGeneralSources(ResolvedTables());
+    const auto found = sources.find(std::string(character));
+    return found == sources.end() ? std::vector<std::string>() : found->second;
 }
 
 std::string TraditionalGivenName(std::string_view given)

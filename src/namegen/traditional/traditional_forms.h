@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A surname in traditional characters: the reviewed form when the surname has one (范 stays 范,
 // not 範), else the general conversion, phrases included (万俟 stays 万俟, 澹台 becomes 澹臺).
@@ -20,6 +21,9 @@ std::string TraditionalGivenName(std::string_view given);
 std::string SimplifiedGivenName(std::string_view given);
 // Whether SimplifiedGivenName would change the text.
 bool HasSimplifiedGivenForm(std::string_view given);
+// The characters (GBK, two bytes each) that the general conversion writes as character, alone or
+// inside a phrase (发 for 髮, as in 白发 白髮); empty when it is no character's form.
+std::vector<std::string> GeneralSourcesOf(std::string_view character);
 
 // Any text in traditional characters by the general conversion: at each place the longest phrase
 // that starts there (头发 頭髮, 发展 發展), else the character's own form.

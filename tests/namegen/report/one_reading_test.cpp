@@ -227,4 +227,51 @@ TEST_F(OneReadingTest, NoRepeatsCountsANameInEitherScriptOnce)
     }
 }
 
+// A book's given names are read as the verse the list took them from: the line's reading is
+// that of the verse's text before 繁体字 (白发 báifā shown 白髮, 征 shown 徵), or of a character
+// the verse has itself (有靦 tiǎn), and the report reads each line as it shows it, for drawn and
+// typed surnames, in either script and every length.
+TEST_F(OneReadingTest, TheReportReadsABooksLineAsItShowsIt)
+{
+    const std::vector<std::string> surnames{"", Gbk(u8"欧阳"), Gbk(u8"单于"), Gbk(u8"李"), Gbk(u8"独孤")};
+    for (uint8_t source = 1; source < NameSourceCount; ++source)
+        for (const std::string& surname : surnames)
+            for (bool traditional : {false, true})
+                for (GivenNameLength length : {GivenNameLength::One, GivenNameLength::Two, GivenNameLength::Mixed}) {
+                    const NameRecipe recipe{.source = static_cast<NameSource>(source),
+                                            .surname = surname,
+                                            .choices = {.length = length, .traditional = traditional},
+                                            .options = {.withReading = true}};
+                    for (const std::string& line : BatchLines(GenerateNames(surname.empty() ? 400 : 60, recipe).names.c_str())) {
+                        SCOPED_TRACE(Utf8(line));
+                        const std::string reading = ReadingOfLine(line);
+                        const std::string report = NameReport(NameOfLine(line), nullptr, reading, NameFrom::ListLine);
+                        ASSERT_EQ(Utf8(ReportLine(report, u8"拼音：")), Utf8(Gbk(u8"拼音：") + reading));
+                    }
+                }
+}
+
+// The text a given name is read as: its simplified form, unless the line's reading says its
+// maker read another text that the characters are written for.
+TEST(OneReading, AGivenNameIsReadAsTheLineShowsIt)
+{
+    struct Case {
+        const char8_t* given;
+        const char8_t* lineWord;  // empty: no line
+        const char8_t* readAs;
+    };
+    static const Case cases[] = {
+        {u8"堅家", u8"", u8"坚家"},        {u8"堅家", u8"jiānjiā", u8"坚家"},
+        {u8"白髮", u8"báifā", u8"白发"},   {u8"白髮", u8"", u8"白髮"},
+        {u8"徵聲", u8"zhēngshēng", u8"征声"}, {u8"靦", u8"tiǎn", u8"靦"},
+        {u8"靦", u8"", u8"腼"},
+        // A reading that fits no text the characters are written for leaves the simplified one.
+        {u8"堅家", u8"wángwǔ", u8"坚家"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.given)) + " " + Utf8(Gbk(c.lineWord)));
+        EXPECT_EQ(Utf8(GivenNameReadAs(Gbk(c.given), Gbk(c.lineWord))), Utf8(Gbk(c.readAs)));
+    }
+}
+
 }  // namespace
