@@ -2,11 +2,16 @@
 #include "namegen/batch/favoured_given.h"
 
 #include "namegen/elements/character_element.h"
+#include "namegen/names/name_split.h"
 
 std::vector<uint8_t> FavouredIds(const ResolvedTable& table, uint8_t favoured)
 {
     std::vector<uint8_t> kept(table.distinct());
-    for (uint32_t id = 0; id < table.distinct(); ++id) kept[id] = (ElementBitsOfText(table.WrittenWithId(id)) & favoured) != 0;
+    // Judged on the text as shown, read as the report reads it: a book's 蒙 shown 濛 brings 濛's 水.
+    for (uint32_t id = 0; id < table.distinct(); ++id) {
+        const Piece<8>& shown = table.EntryWithId(id).text;
+        kept[id] = (ElementBitsOfText(PlainGivenName(std::string_view(shown.text, shown.length))) & favoured) != 0;
+    }
     return kept;
 }
 

@@ -10,8 +10,8 @@
 #include "namegen/batch/given_space.h"
 #include "namegen/draw/random_draw.h"
 
-// One byte for each distinct entry of table: nonzero where its text as written brings one of
-// favoured's elements.
+// One byte for each distinct entry of table: nonzero where its text as shown, read as the
+// report reads it (PlainGivenName), brings one of favoured's elements.
 std::vector<uint8_t> FavouredIds(const ResolvedTable& table, uint8_t favoured);
 
 class FavouredGiven {

@@ -11,6 +11,7 @@
 #include "namegen/batch/name_batch.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/elements/character_element.h"
+#include "namegen/names/name_split.h"
 #include "support/gbk.h"
 #include "support/loaded_name_tables.h"
 #include "support/name_lines.h"
@@ -18,10 +19,11 @@
 
 namespace {
 
-// Judged by the report's own function, one character at a time.
+// Judged as the report judges the name shown: its own function, one character at a time, on the
+// text the name reads as (a book's 濛 in 繁体字 as 濛, not as the verse's 蒙).
 bool Brings(const std::string& given, uint8_t favoured)
 {
-    for (const std::string& character : GbkCharacters(given)) {
+    for (const std::string& character : GbkCharacters(PlainGivenName(given))) {
         const CharacterElement element = ElementOfCharacter(character);
         if (element.has && (ElementBit(element.element) & favoured)) return true;
     }
@@ -56,6 +58,8 @@ std::vector<FavouredCase> FavouredCases()
             cases.push_back({source, {.length = length, .favouredElements = WaterOnly}});
             cases.push_back({source, {.length = length, .avoidHomophones = true, .avoidSameTones = true,
                                       .commonCharsOnly = 1, .favouredElements = MetalOrEarth}});
+            // 繁体字: judged on the forms shown, which a book's conversion may give another radical.
+            cases.push_back({source, {.length = length, .traditional = true, .favouredElements = ElementBit(Wood)}});
         }
     // A generation character without an element at each place: the other character brings one.
     cases.push_back({NameSource::CommonChars, {.generationChar = Gbk(u8"子"), .favouredElements = WaterOnly}});
@@ -118,6 +122,8 @@ TEST_F(FavouredElements, ExhaustionIsExact)
         {NameSource::CommonChars, u8"杜", {.generationChar = Gbk(u8"子"), .favouredElements = ElementBit(Wood)}},
         {NameSource::Shijing, u8"胡", {.avoidHomophones = true, .avoidSameTones = true, .favouredElements = WaterOnly}},
         {NameSource::Songci, u8"王", {.length = GivenNameLength::Mixed, .favouredElements = MetalOrEarth}},
+        {NameSource::Chuci, u8"李", {.length = GivenNameLength::Mixed, .traditional = true, .favouredElements = ElementBit(Wood)}},
+        {NameSource::Shijing, u8"李", {.traditional = true, .favouredElements = ElementBit(Wood)}},
     };
     for (const auto& c : cases) {
         const std::string surname = Gbk(c.surname);
