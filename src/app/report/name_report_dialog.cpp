@@ -13,6 +13,8 @@ const char NameReportDialogTitle[] = "名字详情";
 
 namespace {
 
+ReportNameKeeper nameKeeper = nullptr;
+
 // The template's font, which sets the dialog units, as the choices dialog has it: the program's
 // face at 9 points (12 pixels at 96 dots an inch).
 constexpr uint16_t DialogPointSize = 9;
@@ -42,7 +44,12 @@ DialogTemplate ReportTemplate()
     dialog.AddItem(C::Edit, ReportBox, "",
                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, Margin,
                    ReportTop, ReportWidth, ReportHeight);
-    dialog.AddItem(C::Static, ReportCopyOutcome, "", SS_LEFT | WS_GROUP, Margin, ButtonsTop + 3, ReportWidth - 116, 10);
+    const int16_t keepWidth = nameKeeper ? 56 : 0;
+    dialog.AddItem(C::Static, ReportCopyOutcome, "", SS_LEFT | WS_GROUP, Margin, ButtonsTop + 3,
+                   ReportWidth - 116 - keepWidth, 10);
+    if (nameKeeper)
+        dialog.AddItem(C::Button, ReportKeepButton, "加入候选(&K)", Button, DialogWidth - Margin - 106 - keepWidth,
+                       ButtonsTop, 50, 14);
     dialog.AddItem(C::Button, ReportCopyButton, "复制(&C)", Button, DialogWidth - Margin - 106, ButtonsTop, 50, 14);
     dialog.AddItem(C::Button, IDCANCEL, "关闭", Button, DialogWidth - Margin - 50, ButtonsTop, 50, 14);
     return dialog;
@@ -89,12 +96,14 @@ public:
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
         }
         if (id == ReportCopyButton && code == BN_CLICKED) Copy(dialog);
+        if (id == ReportKeepButton && code == BN_CLICKED && nameKeeper) Keep(dialog);
         if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
     }
 
 private:
     void ShowReport(HWND dialog, std::string_view name)
     {
+        shown_ = name;
         report_ = NameReport(name);
         SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
@@ -107,11 +116,20 @@ private:
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), CopyOutcomeText(result));
     }
 
+    // The name whose report is shown, as the name box held it then.
+    void Keep(HWND dialog) const
+    {
+        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), nameKeeper(shown_).c_str());
+    }
+
     std::string name_;
+    std::string shown_;
     std::string report_;
 };
 
 }  // namespace
+
+void SetReportNameKeeper(ReportNameKeeper keeper) { nameKeeper = keeper; }
 
 void ShowNameReportDialog(HWND owner, std::string_view name)
 {
