@@ -32,12 +32,12 @@ NameComparison CompareNames(const std::vector<std::string>& names)
 std::string ComparisonTabSeparated(const NameComparison& comparison)
 {
     std::string text = "项目";
-    for (const std::string& name : comparison.names) text += "\t" + name;
-    text += "\t" + std::string(DiffersMark) + "\r\n";
+    for (const std::string& name : comparison.names) (text += '\t') += name;
+    ((text += '\t') += DiffersMark) += "\r\n";
     for (const ComparisonRow& row : comparison.rows) {
         text += row.label;
-        for (const std::string& value : row.values) text += "\t" + value;
-        text += "\t" + std::string(row.differs ? DiffersMark : "") + "\r\n";
+        for (const std::string& value : row.values) (text += '\t') += value;
+        ((text += '\t') += row.differs ? DiffersMark : "") += "\r\n";
     }
     return text;
 }

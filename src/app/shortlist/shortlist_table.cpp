@@ -38,7 +38,10 @@ int LevelRank(StandardLevel level)
 std::string Counts(const ShortlistRow& row)
 {
     std::string text;
-    for (int32_t count : Summary(row).kangxi) text += (text.empty() ? "" : " ") + std::to_string(count);
+    for (int32_t count : Summary(row).kangxi) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(count);
+    }
     return text;
 }
 
@@ -173,12 +176,11 @@ std::string ShortlistTable::TabSeparated(const std::vector<int32_t>& rows)
         return cell;
     };
     std::string text;
-    for (size_t column = 0; column < std::size(Columns); ++column)
-        text += (column ? "\t" : "") + std::string(Columns[column].title);
+    for (size_t column = 0; column < std::size(Columns); ++column) (text += column ? "\t" : "") += Columns[column].title;
     text += "\r\n";
     for (int32_t row : rows) {
         for (size_t column = 0; column < std::size(Columns); ++column)
-            text += (column ? "\t" : "") + clean(Cell(static_cast<size_t>(row), column));
+            (text += column ? "\t" : "") += clean(Cell(static_cast<size_t>(row), column));
         text += "\r\n";
     }
     return text;
