@@ -141,6 +141,9 @@ private:
         if (key == 'C') Copy();
     }
 
+    // After 删除 or 撤销 from its button, the keyboard goes on in the list: Del and Ctrl+Z again.
+    void KeyboardBackToList() { SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list_), TRUE); }
+
     void Say(const std::string& line) { SetWindowGbkText(GetDlgItem(dialog_, ShortlistOutcome), line.c_str()); }
 
     std::string CountLine() const
@@ -217,6 +220,7 @@ private:
         const size_t count = removed.size();
         if (!removed.empty()) removals_.push_back(std::move(removed));
         Refresh({});
+        KeyboardBackToList();
         Say("已删除 " + std::to_string(count) + " 个名字，按 Ctrl+Z 或“撤销”可以找回。");
     }
 
@@ -229,6 +233,7 @@ private:
         std::vector<std::string> names;
         for (const RemovedName& name : removed) names.push_back(name.name.name);
         Refresh(names);
+        KeyboardBackToList();
         Say("已撤销删除：" + std::to_string(names.size()) + " 个名字回到候选名单。");
     }
 

@@ -3,11 +3,13 @@
 
 #include "runtime/system/system_library.h"
 
+
 bool MakeListViewClassReady()
 {
     using InitCall = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
     static const bool ready = [] {
-        // Loaded by name, the manifest's activation context gives version 6.
+        // By name, confined to the system folder: the manifest's activation context redirects the
+        // name to the side-by-side version 6 before any folder is searched.
         HMODULE library = LoadSystemLibrary("comctl32.dll");
         const auto init = library ? reinterpret_cast<InitCall>(
                                         reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")))
