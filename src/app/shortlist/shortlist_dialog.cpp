@@ -81,7 +81,7 @@ public:
         Refresh({});
         // Every name's facts now, while the dialog opens: a sort then only orders them.
         table_.HaveAllFacts();
-        if (table_.size() > 0) SelectOnlyRows(list_, {0});
+        if (table_.size() > 0) SelectOnlyRows(list_, {0}, {});
         Say(CountLine());
         SetFocus(list_);
         return false;
@@ -153,36 +153,39 @@ private:
         return line;
     }
 
-    std::vector<std::string> SelectedNames()
+    std::vector<std::string> NamesOf(const std::vector<int32_t>& rows)
     {
         std::vector<std::string> names;
-        for (int32_t row : SelectedRows(list_)) names.push_back(table_.Row(static_cast<size_t>(row)).kept.name);
+        for (int32_t row : rows) names.push_back(table_.Row(static_cast<size_t>(row)).kept.name);
         return names;
     }
+    std::vector<std::string> SelectedNames() { return NamesOf(SelectedRows(list_)); }
 
     // The rows of the names as the store holds them now, sorted as before, those names selected.
     void Refresh(const std::vector<std::string>& selected)
     {
+        const std::vector<int32_t> selectedNow = SelectedRows(list_);
         table_.Show(KeptNames());
         SetRowCount(list_, static_cast<int32_t>(table_.size()));
-        Select(selected);
+        Select(selected, selectedNow);
     }
 
-    void Select(const std::vector<std::string>& names)
+    void Select(const std::vector<std::string>& names, const std::vector<int32_t>& selectedNow)
     {
         std::vector<int32_t> rows;
         for (size_t row = 0; row < table_.size() && rows.size() < names.size(); ++row)
             if (std::find(names.begin(), names.end(), table_.Row(row).kept.name) != names.end())
                 rows.push_back(static_cast<int32_t>(row));
-        SelectOnlyRows(list_, rows);
+        SelectOnlyRows(list_, rows, selectedNow);
     }
 
     void SortBy(size_t column)
     {
-        const std::vector<std::string> selected = SelectedNames();
+        const std::vector<int32_t> selectedNow = SelectedRows(list_);
+        const std::vector<std::string> selected = NamesOf(selectedNow);
         table_.SortBy(column);
         ShowSortArrow();
-        Select(selected);
+        Select(selected, selectedNow);
         InvalidateRect(list_, nullptr, TRUE);
     }
 

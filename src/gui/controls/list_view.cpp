@@ -54,18 +54,15 @@ void SelectAllRows(HWND list) { SetRowState(list, static_cast<WPARAM>(-1), LVIS_
 // row, about 3.5 ms a thousand, where a row cleared alone costs nothing like it.
 constexpr size_t MostRowsClearedOneByOne = 64;
 
-void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows)
+void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows, const std::vector<int32_t>& selectedNow)
 {
-    const std::vector<int32_t> selected = SelectedRows(list);
-    if (selected.size() > MostRowsClearedOneByOne) {
-        SetRowState(list, static_cast<WPARAM>(-1), 0, LVIS_SELECTED | LVIS_FOCUSED);
-    } else {
-        for (int32_t row : selected) SetRowState(list, static_cast<WPARAM>(row), 0, LVIS_SELECTED);
-        const LRESULT focused = SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED);
-        if (focused >= 0) SetRowState(list, static_cast<WPARAM>(focused), 0, LVIS_FOCUSED);
-    }
+    if (selectedNow.size() > MostRowsClearedOneByOne)
+        SetRowState(list, static_cast<WPARAM>(-1), 0, LVIS_SELECTED);
+    else
+        for (int32_t row : selectedNow) SetRowState(list, static_cast<WPARAM>(row), 0, LVIS_SELECTED);
     for (int32_t row : rows) SetRowState(list, static_cast<WPARAM>(row), LVIS_SELECTED, LVIS_SELECTED);
     if (rows.empty()) return;
+    // One row has the focus: giving it to this one takes it from the other.
     SetRowState(list, static_cast<WPARAM>(rows.front()), LVIS_FOCUSED, LVIS_FOCUSED);
     SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(rows.front()), FALSE);
 }

@@ -18,9 +18,11 @@ void UseFullRowSelection(HWND list);
 
 // The rows selected, in order.
 std::vector<int32_t> SelectedRows(HWND list);
-// Selects every row (Ctrl+A); SelectOnlyRows selects the rows given, the first of them focused and
-// in view, and no other.
+// Selects every row (Ctrl+A).
 void SelectAllRows(HWND list);
-void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows);
+// Selects the rows given, the first of them focused and in view, and no other; selectedNow are the
+// rows selected before (SelectedRows), which are cleared one by one where they are few: under Wine
+// each look for the selected or the focused row walks every row of the list.
+void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows, const std::vector<int32_t>& selectedNow);
 // The number of rows the list shows; the text of each is asked for when it is shown.
 void SetRowCount(HWND list, int32_t rows);
