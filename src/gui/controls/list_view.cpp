@@ -50,8 +50,8 @@ void SetRowState(HWND list, WPARAM row, UINT state, UINT mask)
 // Row -1 stands for every row (LVM_SETITEMSTATE).
 void SelectAllRows(HWND list) { SetRowState(list, static_cast<WPARAM>(-1), LVIS_SELECTED, LVIS_SELECTED); }
 
-// Past this many rows selected, all rows are cleared at once: Wine's list view then walks every
-// row, about 3.5 ms a thousand, where a row cleared alone costs nothing like it.
+// Past this many rows selected, all rows are cleared at once (row -1): the list view then walks
+// every row, where a row cleared alone is one step.
 constexpr size_t MostRowsClearedOneByOne = 64;
 
 void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows, const std::vector<int32_t>& selectedNow)

@@ -21,8 +21,8 @@ std::vector<int32_t> SelectedRows(HWND list);
 // Selects every row (Ctrl+A).
 void SelectAllRows(HWND list);
 // Selects the rows given, the first of them focused and in view, and no other; selectedNow are the
-// rows selected before (SelectedRows), which are cleared one by one where they are few: under Wine
-// each look for the selected or the focused row walks every row of the list.
+// rows selected before (SelectedRows), cleared one by one where they are few, so that no look for
+// the selected or the focused row walks every row of a long list.
 void SelectOnlyRows(HWND list, const std::vector<int32_t>& rows, const std::vector<int32_t>& selectedNow);
 // The number of rows the list shows; the text of each is asked for when it is shown.
 void SetRowCount(HWND list, int32_t rows);
