@@ -56,36 +56,39 @@ void AppendCharacterLine(const NameCharacter& character, const std::string& read
 
 }  // namespace
 
-void AppendNameLine(const ReadName& name, std::string& report) { report += "姓名：" + name.whole() + LineEnd; }
-
-void AppendTraditionalLine(const ReadName& name, std::string& report)
+void AppendNameLine(const ReportContext& context, std::string& report)
 {
-    const NameStrokes strokes = NameStrokesOf(name);
+    report += "姓名：" + context.name.whole() + LineEnd;
+}
+
+void AppendTraditionalLine(const ReportContext& context, std::string& report)
+{
+    const NameStrokes strokes = NameStrokesOf(context.name);
     report += "繁体：";
     for (const NameCharacter& character : strokes.surname) report += character.traditional;
     for (const NameCharacter& character : strokes.given) report += character.traditional;
     report += LineEnd;
 }
 
-void AppendReadingLine(const ReadName& name, std::string& report)
+void AppendReadingLine(const ReportContext& context, std::string& report)
 {
-    report += "拼音：" + NameReading(name) + LineEnd;
+    report += "拼音：" + NameReading(context.name) + LineEnd;
 }
 
-void AppendCharacterLines(const ReadName& name, std::string& report)
+void AppendCharacterLines(const ReportContext& context, std::string& report)
 {
-    const NameStrokes strokes = NameStrokesOf(name);
-    const std::vector<std::string> readings = CharacterReadings(name);
+    const NameStrokes strokes = NameStrokesOf(context.name);
+    const std::vector<std::string> readings = CharacterReadings(context.name);
     size_t at = 0;
     for (const NameCharacter& character : strokes.surname) AppendCharacterLine(character, readings[at++], report);
     for (const NameCharacter& character : strokes.given) AppendCharacterLine(character, readings[at++], report);
 }
 
-void AppendGridLine(const ReadName& name, std::string& report)
+void AppendGridLine(const ReportContext& context, std::string& report)
 {
     report += "五格：";
     const char* separator = "";
-    for (const NamedGrid& grid : NamedGrids(GridsOf(name))) {
+    for (const NamedGrid& grid : NamedGrids(GridsOf(context.name))) {
         report += separator + std::string(grid.label) + " " + Number(grid.value);
         separator = "，";
     }
@@ -93,11 +96,11 @@ void AppendGridLine(const ReadName& name, std::string& report)
 }
 
 // A number above 81 shows the number the table is read at after it: 总格 85（5）吉.
-void AppendFortuneLine(const ReadName& name, std::string& report)
+void AppendFortuneLine(const ReportContext& context, std::string& report)
 {
     report += "数理：";
     const char* separator = "";
-    for (const NamedGrid& grid : NamedGrids(GridsOf(name))) {
+    for (const NamedGrid& grid : NamedGrids(GridsOf(context.name))) {
         report += separator + std::string(grid.label) + " " + Number(grid.value);
         if (FortuneNumber(grid.value) != grid.value) report += "（" + Number(FortuneNumber(grid.value)) + "）";
         report += " ";
@@ -107,9 +110,9 @@ void AppendFortuneLine(const ReadName& name, std::string& report)
     report += LineEnd;
 }
 
-void AppendElementLine(const ReadName& name, std::string& report)
+void AppendElementLine(const ReportContext& context, std::string& report)
 {
-    const FiveGrids grids = GridsOf(name);
+    const FiveGrids grids = GridsOf(context.name);
     report += "三才：";
     report += ElementOfGrid(grids.heaven);
     report += ElementOfGrid(grids.person);

@@ -25,6 +25,7 @@
 #include "support/clipboard_holder_process.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 #include "support/window_texts.h"
 #include "gui/core/window_handle.h"
 
@@ -82,8 +83,9 @@ TEST_F(NameReportDialog, TheItemFollowsTheChoicesAndOpensAModalDialogOfItsContro
 {
     HMENU menu = Menu();
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 5), NameChoicesCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 4), NameReportCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 6), NameChoicesCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 5), NameReportCommand);
+    // The birth's item between it and the save command, the shortlist's two after that.
     EXPECT_EQ(GetMenuItemID(menu, count - 3), SaveListCommand);
     wchar_t item[64] = {};
     GetMenuStringW(menu, NameReportCommand, item, 64, MF_BYCOMMAND);
@@ -206,6 +208,28 @@ TEST_F(NameReportDialog, TheNameBoxStartsWithTheCaretsNameSelectedAndItsReportSh
             PressDialogKey(dialog, VK_ESCAPE);
         }});
     }
+}
+
+// With a birth in force the report gains its birth lines; once it is cleared, they are gone.
+TEST_F(NameReportDialog, TheReportTellsOfTheBirthInForce)
+{
+    PutCaret(WideOfUtf8(u8"姓名列表如下：\r\n张伟\r\n"), WideOfUtf8(u8"张伟"));
+    const BirthMoment birth = StoredBirth("1990-02-04 11:30");
+    SetBirth(birth);
+    RunDialog({[&](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        const std::string report = TextIn(dialog, ReportBox);
+        EXPECT_EQ(Utf8(report), Utf8(NameReport(Gbk(u8"张伟"), &birth)));
+        EXPECT_NE(report.find(Gbk(u8"\r\n八字：庚午 戊寅 庚子 壬午\r\n")), std::string::npos) << Utf8(report);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+    SetBirth(std::nullopt);
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ExpectReportOf(dialog, Gbk(u8"张伟"));
+        EXPECT_EQ(TextIn(dialog, ReportBox).find(Gbk(u8"八字：")), std::string::npos);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
 }
 
 // Enter shows the report of the name typed, blanks and all as typed, and of input that cannot
