@@ -1,6 +1,9 @@
 // The comparison dialog: its template, the list view's cells and the copy.
 #include "app/shortlist/comparison_dialog.h"
 
+#include <optional>
+
+#include "app/settings/settings_in_force.h"
 #include "app/shortlist/clipboard_outcome.h"
 #include "app/shortlist/name_comparison.h"
 #include "gui/controls/list_view.h"
@@ -46,7 +49,10 @@ int32_t Pixels(HWND dialog, int16_t units)
 
 class ComparisonDialog : public DialogHandler {
 public:
-    explicit ComparisonDialog(const std::vector<std::string>& names) : comparison_(CompareNames(names)) {}
+    explicit ComparisonDialog(const std::vector<std::string>& names, const std::optional<BirthMoment>& birth)
+        : comparison_(CompareNames(names, birth ? &*birth : nullptr))
+    {
+    }
 
     bool OnInit(HWND dialog) override
     {
@@ -110,6 +116,6 @@ private:
 
 void ShowComparisonDialog(HWND owner, const std::vector<std::string>& names)
 {
-    ComparisonDialog handler(names);
+    ComparisonDialog handler(names, CurrentBirth());
     RunModalDialog(owner, ComparisonTemplate(), handler);
 }

@@ -15,5 +15,6 @@ enum ComparisonControl : int {
     ComparisonCopyButton,   // 复制
 };
 
-// Shows the comparison of names (two to four) until Esc, 关闭 or the close box ends it.
+// Shows the comparison of names (two to four), with the birth in force, until Esc, 关闭 or the
+// close box ends it.
 void ShowComparisonDialog(HWND owner, const std::vector<std::string>& names);

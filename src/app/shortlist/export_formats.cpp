@@ -74,14 +74,14 @@ std::string HtmlEscaped(std::string_view text)
     return escaped;
 }
 
-std::string ShortlistPageBytes(const std::vector<KeptName>& names)
+std::string ShortlistPageBytes(const std::vector<KeptName>& names, const BirthMoment* birth)
 {
     std::string page = PageStart;
     for (const KeptName& kept : names) {
         page += "<section>\r\n<h2>" + HtmlEscaped(kept.name) + "</h2>\r\n";
         if (!kept.verse.empty()) page += "<p class=\"verse\">" + HtmlEscaped(kept.verse) + "</p>\r\n";
         page += "<table>\r\n";
-        for (const ReportRow& row : ReportRows(NameReport(kept.name)))
+        for (const ReportRow& row : ReportRows(NameReport(kept.name, birth)))
             page += "<tr><th>" + HtmlEscaped(row.label) + "</th><td>" + HtmlEscaped(row.value) + "</td></tr>\r\n";
         page += "</table>\r\n</section>\r\n";
     }

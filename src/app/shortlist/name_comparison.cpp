@@ -8,12 +8,12 @@
 
 const char DiffersMark[] = "不同";
 
-NameComparison CompareNames(const std::vector<std::string>& names)
+NameComparison CompareNames(const std::vector<std::string>& names, const BirthMoment* birth)
 {
     NameComparison comparison;
     comparison.names = names;
     for (size_t column = 0; column < names.size(); ++column) {
-        for (ReportRow& line : ReportRows(NameReport(names[column]))) {
+        for (ReportRow& line : ReportRows(NameReport(names[column], birth))) {
             auto row = std::find_if(comparison.rows.begin(), comparison.rows.end(),
                                     [&](const ComparisonRow& r) { return r.label == line.label; });
             if (row == comparison.rows.end()) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "namegen/calendar/birth_moment.h"
+
 struct ComparisonRow {
     std::string label;                // the report line's label (GBK)
     std::vector<std::string> values;  // one a name; empty where a name's report has no such line
@@ -16,8 +18,8 @@ struct NameComparison {
     std::vector<ComparisonRow> rows;  // in the order of the reports' lines
 };
 
-// The comparison of the names' reports (NameReport of each).
-NameComparison CompareNames(const std::vector<std::string>& names);
+// The comparison of the names' reports (NameReport of each, with the birth where one is given).
+NameComparison CompareNames(const std::vector<std::string>& names, const BirthMoment* birth = nullptr);
 
 // 项目, each name, then 不同; one line a row, a row that differs marked 不同 (GBK, tabs, CRLF).
 std::string ComparisonTabSeparated(const NameComparison& comparison);

@@ -6,6 +6,7 @@
 
 #include "app/form/notice.h"
 #include "app/save/save_as.h"
+#include "app/settings/settings_in_force.h"
 #include "app/shortlist/export_formats.h"
 #include "runtime/system/file_replacement.h"
 #include "runtime/text/gbk_wide.h"
@@ -37,8 +38,10 @@ std::string ExportShortlist(HWND owner, ShortlistTable& table, const std::vector
     lastType = request.type;
     DWORD error = ERROR_SUCCESS;
     try {
-        const std::string bytes = lastType == static_cast<DWORD>(ExportFormat::Page) ? ShortlistPageBytes(names)
-                                                                                     : ShortlistCsvBytes(table);
+        const std::optional<BirthMoment> birth = CurrentBirth();
+        const std::string bytes = lastType == static_cast<DWORD>(ExportFormat::Page)
+                                      ? ShortlistPageBytes(names, birth ? &*birth : nullptr)
+                                      : ShortlistCsvBytes(table);
         error = ReplaceFileContents(*chosen, bytes);
     } catch (const std::bad_alloc&) {
         error = ERROR_NOT_ENOUGH_MEMORY;

@@ -28,7 +28,9 @@
 #include "app/shortlist/shortlist_table.h"
 #include "gui/core/pending_exception.h"
 #include "gui/menus/control_shortcuts.h"
+#include "namegen/calendar/birth_moment.h"
 #include "namegen/report/name_report.h"
+#include "namegen/report/report_rows.h"
 #include "runtime/fatal/system_seam.h"
 #include "support/built_form.h"
 #include "support/clipboard_contents.h"
@@ -525,6 +527,30 @@ TEST(NameComparison, RowsWhereTheNamesAgreeAreNotMarked)
     // Same surname, the same strokes by 康熙 (偉 and 敏 both 11), the same tones.
     EXPECT_THAT(same, testing::IsSupersetOf(Spelled({u8"第 1 字", u8"五格", u8"数理", u8"三才", u8"声调"})));
     EXPECT_THAT(different, testing::IsSupersetOf(Spelled({u8"姓名", u8"繁体", u8"第 2 字"})));
+}
+
+TEST(NameComparison, WithABirthItsLinesAreRowsTheNamesShare)
+{
+    BirthMoment birth;
+    birth.year = 1990, birth.month = 2, birth.day = 4;
+    birth.hourKnown = true, birth.hour = 11, birth.minute = 30;
+    const NameComparison comparison = CompareNames({Gbk(u8"张伟"), Gbk(u8"李白")}, &birth);
+    const auto row = [&](const char8_t* label) {
+        for (const ComparisonRow& line : comparison.rows)
+            if (line.label == Gbk(label)) return &line;
+        return static_cast<const ComparisonRow*>(nullptr);
+    };
+    for (const char8_t* label : {u8"生辰", u8"八字", u8"日主"}) {
+        SCOPED_TRACE(Spelled(label));
+        const ComparisonRow* line = row(label);
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->differs);
+        EXPECT_FALSE(line->values[0].empty());
+    }
+    const NameComparison without = CompareNames({Gbk(u8"张伟"), Gbk(u8"李白")});
+    EXPECT_TRUE(std::none_of(without.rows.begin(), without.rows.end(),
+                             [](const ComparisonRow& line) { return line.label == Gbk(u8"八字"); }))
+        << "no birth, no birth's lines";
 }
 
 // The Save As dialog as the export asks for it, answered as a person would.
