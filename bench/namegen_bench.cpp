@@ -294,6 +294,30 @@ int main()
                     source.name, exhaust * 1e3);
     }
 
+    // The favoured elements (水, as for a chart that lacks it) at 10^6 names, each source against
+    // its unfiltered batch, by turns; then all of a typed surname's names that bring water.
+    const NameChoices favoured{.favouredElements = 4};
+    // The first favoured batch works out every GBK Hanzi's element once.
+    const double firstFavoured = BestSeconds(1, [&] { Make(1000, {.choices = favoured}); });
+    std::printf("\nfirst favoured batch of 1000 names (every Hanzi's element worked out): %.2f ms\n", firstFavoured * 1e3);
+    std::printf("\n%-26s %10s %12s %14s %12s %14s %10s\n", "source", "names", "favoured ms", "names/s", "unfiltered ms",
+                "names/s", "x unfiltered");
+    for (const auto& source : sources) {
+        Make(1000, {.source = source.source, .choices = favoured});  // tables built on first use, not timed
+        const std::vector<double> best = BestSecondsByTurns(
+            million.runs, {[&] { Make(million.count, {.source = source.source}); },
+                           [&] { Make(million.count, {.source = source.source, .choices = favoured}); }});
+        std::printf("%-26s %10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n",
+                    (std::string(source.name) + ", favoured elements").c_str(), long(million.count), best[1] * 1e3,
+                    million.count / best[1], best[0] * 1e3, million.count / best[0], best[0] / best[1]);
+    }
+    for (const auto& source : sources) {
+        const NameRecipe typed{.source = source.source, .surname = "\xC0\xEE", .choices = favoured, .options = unique};
+        const double exhaust = BestSeconds(5, [&] { Make(10000000, typed); });
+        std::printf("all %ld names of %s for a typed surname, favoured elements, none twice: %.2f ms\n",
+                    long(NamesLeft(typed)), source.name, exhaust * 1e3);
+    }
+
     // The chart of 10^5 births, and the report's birth lines for them (the chart, 农历 and the
     // notices where a convention decides).
     const std::vector<BirthMoment> births = SpreadBirths(100000);

@@ -1262,13 +1262,16 @@ BIRTH_TITLE = "生辰八字"
 (BIRTH_DATE, BIRTH_TIME, HOUR_UNKNOWN, BEIJING_CLOCK, OTHER_OFFSET, UTC_OFFSET, TRUE_SOLAR, PLACES, LONGITUDE,
  ZI_AT_23, ZI_AT_MIDNIGHT, REPEATED_QUESTION, EARLIER_HOUR, LATER_HOUR, BIRTH_MESSAGE) = range(1401, 1416)
 CHART_CELLS = 1430  # + 4 * row (天干, 地支, 藏干, 纳音) + pillar
+FAVOURED_FIRST = 1480  # 起名偏重五行's check boxes, 金 木 水 火 土
+SUPPLY_LACKING = 1485  # 按八字补缺
 WS_VISIBLE = 0x10000000
 
 
 def scenario_birth(session, tables):
     """The birth dialog from Ctrl+B: a date and a time typed, the chart shown as they are typed;
     an impossible date named in the dialog, which stays open with nothing stored; Enter stores the
-    birth, and 名字详情 (Ctrl+D) then reads its lines; a repeated hour asked and its answer stored."""
+    birth, and 名字详情 (Ctrl+D) then reads its lines; a repeated hour asked and its answer stored;
+    按八字补缺 ticking what a chart lacks, and the names made then bringing it."""
     user, probe = session.user, session.probe
     user.click(GENERATE)
     names = session.wait_for_names(20)
@@ -1360,12 +1363,46 @@ def scenario_birth(session, tables):
     wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
     check(probe.registry("BirthMoment") == "1991-09-15 01:30 +08:00", f"stored {stored()}")
 
+    # 起名偏重五行: 1988-06-15 13:30 (戊辰 戊午 辛丑 甲午) lacks 水; 按八字补缺 ticks it alone, Enter
+    # stores it, and each name of the next batch brings 水, as 名字详情 reads its 名字五行 line.
+    hwnd = open_dialog()
+    replace(hwnd, BIRTH_DATE, "1988-06-15")
+    replace(hwnd, BIRTH_TIME, "13:30")
+    wait_for("the chart of 1988-06-15 13:30", lambda: stems(hwnd) == "戊 戊 辛 甲", timeout=5)
+    click(hwnd, SUPPLY_LACKING)
+    wait_for("水 ticked", lambda: fields(hwnd)[FAVOURED_FIRST + 2]["check"] == 1, timeout=5)
+    ticks = [fields(hwnd)[FAVOURED_FIRST + element]["check"] for element in range(5)]
+    check(ticks == [0, 0, 1, 0, 0], f"按八字补缺 ticked {ticks}")
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    check(probe.registry("FavouredElements") == 4, f"FavouredElements {probe.registry('FavouredElements')!r}")
+    user.click(CLEAR)
+    wait_for("the list cleared", lambda: session.list_names() == [], timeout=10)
+    user.click(GENERATE)
+    favoured = session.wait_for_names(20)
+    user.click(LIST)
+    user.key("ctrl+Home")
+    for name in favoured[:3]:
+        user.key("Down")
+        user.key("ctrl+d")
+        dialog = wait_for("the report dialog", probe.dialog)
+        report = lambda: probe.dialog_controls(dialog["hwnd"])[REPORT_TEXT]["text"].split("\r\n")
+        wait_for(f"the report on {name}", lambda: report()[0] == "姓名：" + name, timeout=20)
+        line = next((line for line in report() if line.startswith("名字五行：")), "")
+        check(" 水（" in line and line.endswith("；补：水"), f"{name}: {line!r}")
+        user.key("Escape")
+        wait_for("the report gone after Esc", lambda: not probe.alive(dialog["hwnd"]))
+    hwnd = open_dialog()
+    check(fields(hwnd)[FAVOURED_FIRST + 2]["check"] == 1, "the stored 水 is not ticked")
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+
     # Esc stores nothing.
     hwnd = open_dialog()
     replace(hwnd, BIRTH_DATE, "2000-01-01")
     user.key("Escape")
     wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
-    check(probe.registry("BirthMoment") == "1991-09-15 01:30 +08:00", f"Esc stored {stored()}")
+    check(probe.registry("BirthMoment") == "1988-06-15 13:30", f"Esc stored {stored()}")
     check(session.program.poll() is None, "Esc in the dialog ended the program")
     user.close_window(LIST)
     session.expect_ended("alt+F4")

@@ -20,8 +20,8 @@ namespace {
 // The template's font, which sets the dialog units, as the other dialogs have it.
 constexpr uint16_t DialogPointSize = 9;
 
-// The rows, top to bottom, in dialog units. The row at FreeRowTop is left for controls that
-// belong with the bars (a row of check boxes and a button fits); the rows below it follow it.
+// The rows, top to bottom, in dialog units. The row at FavouredTop, under the bars it answers,
+// holds 起名偏重五行's check boxes and 按八字补缺; the rows below it follow it.
 constexpr int16_t Margin = 8;
 constexpr int16_t DialogWidth = 304;
 constexpr int16_t BoxHeight = 12;
@@ -36,8 +36,8 @@ constexpr int16_t GridRow = 10;
 constexpr int16_t DayMasterTop = GridTop + 5 * GridRow + 2;
 constexpr int16_t BarsTop = DayMasterTop + 12;
 constexpr int16_t BarRow = 10;
-constexpr int16_t FreeRowTop = BarsTop + 5 * BarRow + 2;
-constexpr int16_t ConventionsTop = FreeRowTop + 16;
+constexpr int16_t FavouredTop = BarsTop + 5 * BarRow + 2;
+constexpr int16_t ConventionsTop = FavouredTop + 16;
 constexpr int16_t ButtonsTop = ConventionsTop + 29;  // three lines of conventions
 constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
@@ -103,6 +103,12 @@ DialogTemplate BirthTemplate()
         dialog.AddItem(C::Static, ElementLabelFirst + element, "", Label, Margin, top, 84, 9);
         dialog.AddItem(C::Static, ElementBarFirst + element, "", SS_OWNERDRAW | WS_GROUP, Margin + 86, top + 1, 160, 7);
     }
+    dialog.AddItem(C::Static, -1, "起名偏重五行：", Label, Margin, FavouredTop + 3, 56, 9);
+    for (int element = 0; element < 5; ++element)
+        dialog.AddItem(C::Button, FavouredElementFirst + element, ElementName(Elements[element]), Check,
+                       Margin + 58 + element * 26, FavouredTop + 2, 24, 10);
+    dialog.AddItem(C::Button, SupplyLackingButton, "按八字补缺(&B)", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                   Margin + 58 + 5 * 26 + 4, FavouredTop, 64, 13);
     dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 27);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
@@ -144,8 +150,9 @@ LRESULT PlaceOfLongitude(const std::string& typed)
 
 class BirthDialog : public DialogHandler {
 public:
-    BirthDialog(const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth)
-        : current_(current), rule_(current ? current->ziRule : ruleWithoutBirth)
+    BirthDialog(const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth, uint8_t favoured,
+                const FavouredRefusal& refused)
+        : current_(current), rule_(current ? current->ziRule : ruleWithoutBirth), favoured_(favoured), refused_(refused)
     {
     }
 
@@ -171,6 +178,9 @@ public:
         if (shown.repeated != RepeatedHour::None)
             CheckRadioButton(dialog, EarlierHourRadio, LaterHourRadio,
                              shown.repeated == RepeatedHour::Earlier ? EarlierHourRadio : LaterHourRadio);
+        for (int element = 0; element < 5; ++element)
+            CheckDlgButton(dialog, FavouredElementFirst + element,
+                           favoured_ & ElementBit(Elements[element]) ? BST_CHECKED : BST_UNCHECKED);
         ready_ = true;
         Refresh(dialog);
         return true;
@@ -179,10 +189,11 @@ public:
     void OnCommand(HWND dialog, int32_t id, int32_t code) override
     {
         if (id == IDOK) Accept(dialog);
-        if (id == ClearBirthButton && code == BN_CLICKED) {
-            outcome_.answer = BirthAnswer::Cleared;
+        if (id == ClearBirthButton && code == BN_CLICKED && FavouredStand(dialog)) {
+            outcome_ = {BirthAnswer::Cleared, {}, Favoured(dialog)};
             EndDialog(dialog, ClearBirthButton);
         }
+        if (id == SupplyLackingButton && code == BN_CLICKED) SupplyLacking(dialog);
         if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
         if (!ready_) return;
         if (id == PlaceList && code == CBN_SELCHANGE) TakePlace(dialog);
@@ -223,6 +234,40 @@ private:
         return entry;
     }
 
+    uint8_t Favoured(HWND dialog) const
+    {
+        uint8_t favoured = 0;
+        for (int element = 0; element < 5; ++element)
+            if (Checked(dialog, FavouredElementFirst + element)) favoured |= ElementBit(Elements[element]);
+        return favoured;
+    }
+
+    // Ticked elements that leave no name are named, and the first box takes the focus.
+    bool FavouredStand(HWND dialog) const
+    {
+        const uint8_t favoured = Favoured(dialog);
+        const std::string refusal = favoured && refused_ ? refused_(favoured) : std::string();
+        if (refusal.empty()) return true;
+        SetField(dialog, BirthMessage, refusal);
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, FavouredElementFirst)), TRUE);
+        return false;
+    }
+
+    // 按八字补缺: exactly the elements the chart's eight (six) characters lack; a chart that lacks
+    // none leaves the boxes as they are and says so.
+    void SupplyLacking(HWND dialog) const
+    {
+        if (!chart_) return;
+        if (chart_->lackingPlain == 0) {
+            SetField(dialog, BirthMessage, "八字五行俱全，不缺哪一行：没有可补的五行。");
+            return;
+        }
+        for (int element = 0; element < 5; ++element)
+            CheckDlgButton(dialog, FavouredElementFirst + element,
+                           chart_->lackingPlain & ElementBit(Elements[element]) ? BST_CHECKED : BST_UNCHECKED);
+        SetField(dialog, BirthMessage, "");
+    }
+
     // A capital picked puts its longitude in the box (whose change then shows the chart).
     static void TakePlace(HWND dialog)
     {
@@ -247,6 +292,7 @@ private:
         SetField(dialog, BirthMessage, reading.problem);
         chart_.reset();
         if (reading.birth) chart_ = ChartOf(*reading.birth);
+        Enable(dialog, SupplyLackingButton, chart_.has_value());
         ShowChart(dialog, reading.birth);
     }
 
@@ -282,7 +328,8 @@ private:
     {
         const BirthReading reading = ReadBirthEntry(Entry(dialog));
         if (reading.birth) {
-            outcome_ = {BirthAnswer::Chosen, *reading.birth};
+            if (!FavouredStand(dialog)) return;
+            outcome_ = {BirthAnswer::Chosen, *reading.birth, Favoured(dialog)};
             EndDialog(dialog, IDOK);
             return;
         }
@@ -300,14 +347,17 @@ private:
     ZiHourRule rule_;
     bool ready_ = false;
     std::optional<BirthChart> chart_;
+    uint8_t favoured_;
+    const FavouredRefusal& refused_;
     BirthOutcome outcome_;
 };
 
 }  // namespace
 
-BirthOutcome AskBirth(HWND owner, const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth)
+BirthOutcome AskBirth(HWND owner, const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth,
+                      uint8_t favouredElements, const FavouredRefusal& refused)
 {
-    BirthDialog handler(current, ruleWithoutBirth);
+    BirthDialog handler(current, ruleWithoutBirth, favouredElements, refused);
     RunModalDialog(owner, BirthTemplate(), handler);
     return handler.outcome();
 }

@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "namegen/calendar/birth_moment.h"
 
@@ -41,15 +44,25 @@ inline constexpr int ElementLabelFirst = 1460;
 inline constexpr int ElementBarFirst = 1470;
 // Ids from here on are free for the controls that come after the bars.
 inline constexpr int BirthControlsEnd = 1480;
+// 起名偏重五行: a check box for each element in the order 金 木 水 火 土, and 按八字补缺.
+inline constexpr int FavouredElementFirst = BirthControlsEnd;
+inline constexpr int SupplyLackingButton = FavouredElementFirst + 5;
 
 // What the dialog ended with.
 enum class BirthAnswer { Cancelled, Chosen, Cleared };
 struct BirthOutcome {
     BirthAnswer answer = BirthAnswer::Cancelled;
-    BirthMoment birth;  // when Chosen
+    BirthMoment birth;             // when Chosen
+    uint8_t favouredElements = 0;  // when Chosen or Cleared: the ElementBits ticked
 };
 
+// Why the favoured elements cannot stand with the choices in force (GBK, one line), or empty
+// when they leave names.
+using FavouredRefusal = std::function<std::string(uint8_t favouredElements)>;
+
 // Shows the dialog modal to owner, its fields showing current (or empty fields and the rule
-// given, when there is none), until 确定 takes fields that are a birth, 不用生辰 clears them, or
-// 取消, Esc or the close box ends it. Fields that are no birth keep it open with their line.
-BirthOutcome AskBirth(HWND owner, const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth);
+// given, when there is none) and the favoured elements ticked, until 确定 takes fields that are a
+// birth, 不用生辰 clears them, or 取消, Esc or the close box ends it. Fields that are no birth, and
+// favoured elements that refused names, keep it open with their line.
+BirthOutcome AskBirth(HWND owner, const std::optional<BirthMoment>& current, ZiHourRule ruleWithoutBirth,
+                      uint8_t favouredElements = 0, const FavouredRefusal& refused = {});

@@ -2,6 +2,7 @@
 #include "app/birth/birth_item.h"
 
 #include "app/birth/birth_dialog.h"
+#include "app/form/choices_leave.h"
 #include "app/form/command_state.h"
 #include "app/form/form_objects.h"
 #include "app/settings/birth_store.h"
@@ -19,13 +20,35 @@ void AddBirthCommand(HWND window)
     SetControlShortcut('B', &OpenBirth);
 }
 
-// A birth that cannot be stored still holds for this run.
+namespace {
+
+// The favoured elements weighed with the choices in force, as the choices dialog weighs its own.
+std::string FavouredElementsRefusal(uint8_t favoured)
+{
+    NameChoices choices = CurrentNameChoices();
+    choices.favouredElements = favoured;
+    switch (WhatChoicesLeave(choices)) {
+    case ChoicesLeave::NoCharacter: return "偏重的五行加上起名设置，名字中已没有可用的字，请少选一些。";
+    case ChoicesLeave::NoName: return "偏重的五行加上起名设置排除了所有的姓名，请少选一些。";
+    case ChoicesLeave::Names: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A birth or a choice that cannot be stored still holds for this run.
 void OpenBirth()
 {
     const BirthOutcome outcome = [] {
         ModalDialogOpen open;
-        return AskBirth(AsWindow(MainWindow->Handle()), CurrentBirth(), ReadStoredZiHourRule());
+        return AskBirth(AsWindow(MainWindow->Handle()), CurrentBirth(), ReadStoredZiHourRule(),
+                        CurrentNameChoices().favouredElements, &FavouredElementsRefusal);
     }();
-    if (outcome.answer == BirthAnswer::Chosen) SetBirth(outcome.birth);
-    if (outcome.answer == BirthAnswer::Cleared) SetBirth(std::nullopt);
+    if (outcome.answer == BirthAnswer::Cancelled) return;
+    SetBirth(outcome.answer == BirthAnswer::Chosen ? std::optional<BirthMoment>(outcome.birth) : std::nullopt);
+    NameChoices choices = CurrentNameChoices();
+    if (choices.favouredElements == outcome.favouredElements) return;
+    choices.favouredElements = outcome.favouredElements;
+    SetNameChoices(choices);
 }

@@ -22,7 +22,8 @@ void AppendBirthLines(const ReportContext& context, std::string& report)
 
 const ReportLineMaker ReportLineMakers[] = {
     AppendNameLine,       AppendTraditionalLine, AppendReadingLine, AppendCharacterLines,
-    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendSoundLines,
+    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendGivenElementsLine,
+    AppendSoundLines,
     AppendBirthLines,
 };
 

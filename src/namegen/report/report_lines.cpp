@@ -1,6 +1,8 @@
 // The report's lines. Labels end in a full-width colon; the parts of a line stand apart by "，".
 #include "namegen/report/report_lines.h"
 
+#include "namegen/calendar/pillar_chart.h"
+#include "namegen/elements/character_element.h"
 #include "namegen/facts/hanzi_facts.h"
 #include "namegen/report/character_readings.h"
 #include "namegen/report/level_word.h"
@@ -118,4 +120,36 @@ void AppendElementLine(const ReportContext& context, std::string& report)
     report += ElementOfGrid(grids.person);
     report += ElementOfGrid(grids.earth);
     report += LineEnd;
+}
+
+// 浩 水（氵）: each character's element or 无, and the radical it comes from; an override names
+// its basis and the radical it sets aside: 甲 木（天干，不依部首田）. With a birth: ；补： the
+// elements of the name that the chart's plain count lacks.
+void AppendGivenElementsLine(const ReportContext& context, std::string& report)
+{
+    report += "名字五行：";
+    const std::string& given = context.name.given;
+    uint8_t elements = 0;
+    for (size_t at = 0; at + 1 < given.size(); at += 2) {
+        const std::string character = given.substr(at, 2);
+        const CharacterElement element = ElementOfCharacter(character);
+        if (at > 0) report += "，";
+        report += character + " " + (element.has ? ElementName(element.element) : "无");
+        if (element.basis.empty()) report += "（" + element.radical + "）";
+        else report += "（" + element.basis + "，不依部首" + element.radical + "）";
+        if (element.has) elements |= ElementBit(element.element);
+    }
+    if (context.birth) report += "；补：" + SuppliedElements(elements, ChartOf(*context.birth).lackingPlain);
+    report += LineEnd;
+}
+
+std::string SuppliedElements(uint8_t nameElements, uint8_t lacking)
+{
+    std::string text;
+    for (uint8_t element = Metal; element <= Earth; ++element) {
+        if (!(nameElements & lacking & ElementBit(Element(element)))) continue;
+        if (!text.empty()) text += "、";
+        text += ElementName(Element(element));
+    }
+    return text.empty() ? "无" : text;
 }

@@ -2,6 +2,7 @@
 // where one is given) and appended to the report with its CRLF.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "namegen/calendar/birth_moment.h"
@@ -22,3 +23,8 @@ void AppendCharacterLines(const ReportContext& context, std::string& report);   
 void AppendGridLine(const ReportContext& context, std::string& report);         // 五格：
 void AppendFortuneLine(const ReportContext& context, std::string& report);      // 数理：
 void AppendElementLine(const ReportContext& context, std::string& report);      // 三才：
+void AppendGivenElementsLine(const ReportContext& context, std::string& report);  // 名字五行：
+
+// The elements (ElementBit masks) that a name brings and a chart lacks, in the order 金 木 水 火 土,
+// joined by "、"; "无" for none.
+std::string SuppliedElements(uint8_t nameElements, uint8_t lacking);

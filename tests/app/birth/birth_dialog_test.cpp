@@ -17,13 +17,16 @@
 #include "app/report/name_report_item.h"
 #include "app/save/save_list.h"
 #include "app/settings/birth_store.h"
+#include "app/settings/name_choices_store.h"
 #include "app/settings/settings_in_force.h"
 #include "app/settings/settings_key.h"
 #include "gui/core/pending_exception.h"
 #include "gui/core/window_handle.h"
 #include "gui/menus/control_shortcuts.h"
 #include "namegen/calendar/birth_chart.h"
+#include "namegen/batch/name_batch.h"
 #include "namegen/calendar/birth_check.h"
+#include "namegen/elements/character_element.h"
 #include "support/built_form.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
@@ -588,6 +591,103 @@ TEST_F(BirthDialog, NoCommandOfTheMainWindowRunsWhileItIsOpen)
     RethrowPendingException();
     EXPECT_EQ(dialogsSeen, 1);
     EXPECT_EQ(TextOf(Of(NameListBox)), before);
+}
+
+// 起名偏重五行: 按八字补缺 ticks exactly what the chart lacks and 确定 stores the ticks with the
+// birth; a chart that lacks none is said so, nothing ticked; without a chart the button is off.
+TEST_F(BirthDialog, SupplyingWhatTheChartLacksTicksItAndOkStoresTheTicks)
+{
+    RunDialog({[](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, SupplyLackingButton)));
+                   for (int element = 0; element < 5; ++element) EXPECT_FALSE(Checked(dialog, FavouredElementFirst + element));
+                   SetText(dialog, BirthDateBox, u8"1990-02-04");
+                   SetText(dialog, BirthTimeBox, u8"11:30");  // 庚午 戊寅 庚子 壬午: every element
+                   ASSERT_TRUE(IsWindowEnabled(GetDlgItem(dialog, SupplyLackingButton)));
+                   ClickIn(dialog, FavouredElementFirst + 0);  // 金, by hand
+                   ClickIn(dialog, SupplyLackingButton);
+                   EXPECT_EQ(Utf8(TextIn(dialog, BirthMessage)), Utf8(Gbk(u8"八字五行俱全，不缺哪一行：没有可补的五行。")));
+                   EXPECT_TRUE(Checked(dialog, FavouredElementFirst + 0)) << "a chart that lacks none changes no tick";
+                   SetText(dialog, BirthDateBox, u8"1988-06-15");
+                   SetText(dialog, BirthTimeBox, u8"13:30");  // 戊辰 戊午 辛丑 甲午: no 水
+                   EXPECT_EQ(TextIn(dialog, BirthMessage), "");
+                   ClickIn(dialog, SupplyLackingButton);
+                   for (int element = 0; element < 5; ++element)
+                       EXPECT_EQ(Checked(dialog, FavouredElementFirst + element), element == 2) << element;
+                   ClickIn(dialog, FavouredElementFirst + 3);  // and 火 by hand
+                   PressDialogKey(dialog, VK_RETURN);
+               }});
+    EXPECT_EQ(Stored(BirthMomentValue), "1988-06-15 13:30");
+    EXPECT_EQ(StoredDword(FavouredElementsValue), 4 | 8);
+    EXPECT_EQ(CurrentNameChoices().favouredElements, 4 | 8);
+}
+
+// The ticks in force show when the dialog opens; 取消 keeps them, 不用生辰 stores new ones.
+TEST_F(BirthDialog, TheTicksInForceShowAndClearingTheBirthKeepsNewOnes)
+{
+    NameChoices choices = CurrentNameChoices();
+    choices.favouredElements = 1 | 16;
+    SetNameChoices(choices);
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        for (int element = 0; element < 5; ++element)
+            EXPECT_EQ(Checked(dialog, FavouredElementFirst + element), element == 0 || element == 4) << element;
+        ClickIn(dialog, FavouredElementFirst + 0);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+    EXPECT_EQ(CurrentNameChoices().favouredElements, 1 | 16);
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ClickIn(dialog, FavouredElementFirst + 0);
+        ClickIn(dialog, ClearBirthButton);
+    }});
+    EXPECT_EQ(StoredDword(FavouredElementsValue), 16);
+    EXPECT_EQ(CurrentNameChoices().favouredElements, 16);
+    EXPECT_FALSE(CurrentBirth());
+}
+
+// Ticks that leave no name with the choices in force are refused before anything is stored:
+// here every character of metal in both tables is avoided, so 金 leaves no two-character name.
+TEST_F(BirthDialog, TicksThatLeaveNoNameAreRefusedBeforeAnythingIsStored)
+{
+    std::string metal;
+    for (bool isMale : {true, false}) {
+        NameBatchMaker maker({.isMale = isMale, .surname = Gbk(u8"李"), .choices = {.length = GivenNameLength::One},
+                              .options = {.noRepeats = true}},
+                             nullptr);
+        const BatchResult made = maker.Make(100000);
+        const std::string lines = made.names.get() ? made.names.get() : "";
+        for (size_t at = 0; at + 4 <= lines.size(); at = lines.find('\n', at) + 1)
+            if (ElementBitsOf(lines.c_str() + at + 2) & ElementBit(Metal)) metal += lines.substr(at + 2, 2);
+    }
+    ASSERT_FALSE(metal.empty());
+    NameChoices choices = CurrentNameChoices();
+    choices.avoidChars = metal;
+    SetNameChoices(choices);
+    RunDialog({[](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   SetText(dialog, BirthDateBox, u8"2000-01-01");
+                   SetText(dialog, BirthTimeBox, u8"23:30");  // 己卯 丙子 己未 甲子: no 金
+                   ClickIn(dialog, SupplyLackingButton);
+                   ASSERT_TRUE(Checked(dialog, FavouredElementFirst + 0));
+                   PressDialogKey(dialog, VK_RETURN);
+               },
+               [](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr) << "Enter closed it";
+                   EXPECT_EQ(Utf8(TextIn(dialog, BirthMessage)),
+                             Utf8(Gbk(u8"偏重的五行加上起名设置排除了所有的姓名，请少选一些。")));
+                   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, FavouredElementFirst));
+                   EXPECT_FALSE(Stored(BirthMomentValue));
+                   ClickIn(dialog, ClearBirthButton);
+               },
+               [](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr) << "不用生辰 closed it";
+                   ClickIn(dialog, FavouredElementFirst + 0);
+                   ClickIn(dialog, FavouredElementFirst + 2);  // 水 leaves names
+                   PressDialogKey(dialog, VK_RETURN);
+               }});
+    EXPECT_EQ(Stored(BirthMomentValue), "2000-01-01 23:30");
+    EXPECT_EQ(StoredDword(FavouredElementsValue), 4);
 }
 
 }  // namespace

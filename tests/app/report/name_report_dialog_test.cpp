@@ -365,7 +365,8 @@ TEST_F(NameReportDialog, TheReportBoxHoldsAFourCharacterNamesReportWithoutScroll
         u8"伟 wěi 简体 6 画 康熙 11 画（偉） 一级 GB 2312 great, robust; extraordinary",
         u8"强 qiáng 简体 12 画 康熙 11 画（強） 一级 GB 2312 strong, powerful, energetic; force, compel",
         u8"五格：天格 33 人格 28 地格 22 外格 27 总格 49", u8"数理：天格 33 吉 人格 28 凶 地格 22 凶 外格 27 半吉 总格 49 半吉",
-        u8"三才：火 金 木", u8"声调：阴平 阳平 上声 阳平", u8"谐音：无", u8"多音：无",
+        u8"三才：火 金 木", u8"名字五行：伟 无（人），强 无（弓）",
+        u8"声调：阴平 阳平 上声 阳平", u8"谐音：无", u8"多音：无",
     };
     for (const char8_t* line : lines) sample += Gbk(line) + "\r\n";
     RunDialog({[&](HWND dialog) {

@@ -225,7 +225,12 @@ TEST(BirthReportLines, FollowTheSoundLinesInTheNameReport)
     const BirthMoment birth = StoredBirth("1990-02-04 11:30");
     const std::string plain = NameReport(Gbk(u8"张伟"));
     const std::string withBirth = NameReport(Gbk(u8"张伟"), &birth);
-    EXPECT_EQ(withBirth, plain + BirthReportLines(birth));
+    // The birth also ends the 名字五行 line with what the name supplies (this chart lacks none).
+    std::string expected = plain;
+    const std::string elements = Gbk(u8"名字五行：伟 无（人）");
+    ASSERT_NE(expected.find(elements + "\r\n"), std::string::npos) << Utf8(plain);
+    expected.insert(expected.find(elements) + elements.size(), Gbk(u8"；补：无"));
+    EXPECT_EQ(Utf8(withBirth), Utf8(expected + BirthReportLines(birth)));
     EXPECT_EQ(plain.find(Gbk(u8"八字：")), std::string::npos);
     EXPECT_NE(plain.find(Gbk(u8"多音：无\r\n")), std::string::npos);
     // A name that cannot be read says so, birth or not.
