@@ -414,7 +414,7 @@ LRESULT CALLBACK SeeShortlistIdle(HWND window, UINT message, WPARAM wParam, LPAR
             shortlistOpening.sorts.push_back({"the total grid, the first sort", SortSeconds(dialog, 3)});
             shortlistOpening.sorts.push_back({"the total grid again, reversed", SortSeconds(dialog, 3)});
             shortlistOpening.sorts.push_back({"the name, by pinyin", SortSeconds(dialog, 0)});
-            shortlistOpening.sorts.push_back({"the verse", SortSeconds(dialog, 9)});
+            shortlistOpening.sorts.push_back({"the verse", SortSeconds(dialog, 10)});
         }
         EndDialog(dialog, IDCANCEL);
     }

@@ -1176,7 +1176,7 @@ def scenario_name_report(session, tables):
 
 SHORTLIST_TITLE, COMPARISON_TITLE = "候选名单", "比较候选名字"
 SHORTLIST_LIST, COMPARISON_LIST = 1201, 1301
-SHORTLIST_COLUMNS = "姓名\t拼音\t康熙笔画\t总格\t数理\t三才\t声调\t谐音\t常用\t出处"
+SHORTLIST_COLUMNS = "姓名\t拼音\t康熙笔画\t总格\t数理\t三才\t声调\t谐音\t常用\t名字五行\t出处"
 
 
 def scenario_shortlist(session, tables):

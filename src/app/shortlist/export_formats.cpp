@@ -39,7 +39,7 @@ constexpr char PageEnd[] = "</body>\r\n</html>\r\n";
 
 std::string ShortlistCsvBytes(ShortlistTable& table)
 {
-    const auto columns = ShortlistColumns();
+    const std::vector<ShortlistColumn>& columns = table.Columns();
     std::string bytes = "\xEF\xBB\xBF";
     for (size_t column = 0; column < columns.size(); ++column) {
         if (column) bytes.push_back(',');

@@ -10,7 +10,7 @@
 #include "app/shortlist/shortlist_table.h"
 #include "namegen/calendar/birth_moment.h"
 
-// UTF-8 with a mark; the header row of the shortlist's columns, then one row a name in the
+// UTF-8 with a mark; the header row of the table's columns, then one row a name in the
 // table's order, each field as the list's CSV writes it (RFC 4180 quoting, the formula guard).
 std::string ShortlistCsvBytes(ShortlistTable& table);
 

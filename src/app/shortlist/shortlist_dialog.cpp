@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/report/name_report_dialog.h"
+#include "app/settings/settings_in_force.h"
 #include "app/shortlist/clipboard_outcome.h"
 #include "app/shortlist/comparison_dialog.h"
 #include "app/shortlist/shortlist_export.h"
@@ -74,7 +75,7 @@ public:
         dialog_ = dialog;
         list_ = GetDlgItem(dialog, ShortlistList);
         UseFullRowSelection(list_);
-        const auto columns = ShortlistColumns();
+        const std::vector<ShortlistColumn>& columns = table_.Columns();
         for (size_t column = 0; column < columns.size(); ++column)
             AddListColumn(list_, static_cast<int32_t>(column), columns[column].title, Pixels(dialog, columns[column].width),
                           columns[column].numbers);
@@ -193,7 +194,7 @@ private:
     void ShowSortArrow()
     {
         HWND header = reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0));
-        const int count = static_cast<int>(ShortlistColumns().size());
+        const int count = static_cast<int>(table_.Columns().size());
         for (int column = 0; column < count; ++column) {
             HDITEMW item{};
             item.mask = HDI_FORMAT;
@@ -266,7 +267,7 @@ private:
 
     HWND dialog_ = nullptr;
     HWND list_ = nullptr;
-    ShortlistTable table_;
+    ShortlistTable table_{CurrentBirth()};  // the birth in force when the dialog opened
     std::vector<std::vector<RemovedName>> removals_;
 };
 

@@ -78,6 +78,12 @@ const ShortlistColumn Columns[] = {
      [](const ShortlistRow& a, const ShortlistRow& b) {
          return Compare(LevelRank(Summary(a).rarest), LevelRank(Summary(b).rarest));
      }},
+    {"名字五行", 90, false, [](const ShortlistRow& r) { return Summary(r).givenElements; },
+     [](const ShortlistRow& a, const ShortlistRow& b) {
+         return Compare(Summary(a).givenElements, Summary(b).givenElements);
+     }},
+    {"补", 36, false, [](const ShortlistRow& r) { return Summary(r).supplied; },
+     [](const ShortlistRow& a, const ShortlistRow& b) { return Compare(Summary(a).supplied, Summary(b).supplied); }},
     {"出处", 130, false, [](const ShortlistRow& r) { return r.kept.verse; },
      [](const ShortlistRow& a, const ShortlistRow& b) { return Compare(a.kept.verse, b.kept.verse); }},
 };
@@ -98,7 +104,21 @@ constexpr MarkedVowel MarkedVowels[] = {
 
 }  // namespace
 
-std::span<const ShortlistColumn> ShortlistColumns() { return Columns; }
+// The column that only a birth fills.
+constexpr std::string_view SuppliedTitle = "补";
+
+std::vector<ShortlistColumn> ShortlistColumns(bool withBirth)
+{
+    std::vector<ShortlistColumn> columns;
+    for (const ShortlistColumn& column : Columns)
+        if (withBirth || column.title != SuppliedTitle) columns.push_back(column);
+    return columns;
+}
+
+ShortlistTable::ShortlistTable(const std::optional<BirthMoment>& birth)
+    : birth_(birth), columns_(ShortlistColumns(birth.has_value()))
+{
+}
 
 std::string PinyinOrderKey(std::string_view reading)
 {
@@ -130,7 +150,7 @@ void ShortlistTable::Summarise(ShortlistRow& row)
     if (row.facts) return;
     std::unique_ptr<NameFacts>& facts = facts_[row.kept.name];
     if (!facts) {
-        NameSummary summary = SummaryOf(ReadTypedName(row.kept.name));
+        NameSummary summary = SummaryOf(ReadTypedName(row.kept.name), birth_ ? &*birth_ : nullptr);
         std::string key = PinyinOrderKey(summary.reading);
         facts = std::make_unique<NameFacts>(NameFacts{std::move(summary), std::move(key)});
     }
@@ -152,7 +172,7 @@ void ShortlistTable::HaveAllFacts()
 void ShortlistTable::Order()
 {
     HaveAllFacts();
-    const auto compare = Columns[*sortColumn_].compare;
+    const auto compare = columns_[*sortColumn_].compare;
     const bool reversed = reversed_;
     std::stable_sort(rows_.begin(), rows_.end(), [compare, reversed](const ShortlistRow& a, const ShortlistRow& b) {
         const int order = compare(a, b);
@@ -166,7 +186,7 @@ const ShortlistRow& ShortlistTable::Row(size_t row)
     return rows_[row];
 }
 
-std::string ShortlistTable::Cell(size_t row, size_t column) { return Columns[column].cell(Row(row)); }
+std::string ShortlistTable::Cell(size_t row, size_t column) { return columns_[column].cell(Row(row)); }
 
 std::string ShortlistTable::TabSeparated(const std::vector<int32_t>& rows)
 {
@@ -176,10 +196,10 @@ std::string ShortlistTable::TabSeparated(const std::vector<int32_t>& rows)
         return cell;
     };
     std::string text;
-    for (size_t column = 0; column < std::size(Columns); ++column) (text += column ? "\t" : "") += Columns[column].title;
+    for (size_t column = 0; column < columns_.size(); ++column) (text += column ? "\t" : "") += columns_[column].title;
     text += "\r\n";
     for (int32_t row : rows) {
-        for (size_t column = 0; column < std::size(Columns); ++column)
+        for (size_t column = 0; column < columns_.size(); ++column)
             (text += column ? "\t" : "") += clean(Cell(static_cast<size_t>(row), column));
         text += "\r\n";
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shortlist/shortlist_file_format.h"
+#include "namegen/calendar/birth_moment.h"
 #include "namegen/report/name_summary.h"
 
 // What the cells of a name are made of: its summary, and the order of its reading.
@@ -34,8 +35,8 @@ struct ShortlistColumn {
     int (*compare)(const ShortlistRow& a, const ShortlistRow& b);
 };
 
-// 姓名, 拼音, 康熙笔画, 总格, 数理, 三才, 声调, 谐音, 常用, 出处.
-std::span<const ShortlistColumn> ShortlistColumns();
+// 姓名, 拼音, 康熙笔画, 总格, 数理, 三才, 声调, 谐音, 常用, 名字五行, then 补 with a birth, and 出处.
+std::vector<ShortlistColumn> ShortlistColumns(bool withBirth);
 
 // The pinyin letters of a reading without their tone marks, then its tones: what 姓名 sorts by,
 // so that zhāng, zhang and zháng stand together in the alphabet's order.
@@ -43,6 +44,10 @@ std::string PinyinOrderKey(std::string_view reading);
 
 class ShortlistTable {
 public:
+    // The cells with the birth given (its 补 column), or without one.
+    explicit ShortlistTable(const std::optional<BirthMoment>& birth = std::nullopt);
+    const std::vector<ShortlistColumn>& Columns() const { return columns_; }
+
     // The rows of names, in their order; facts had before are kept.
     void Show(const std::vector<KeptName>& names);
     // Works out the facts of every row that has none yet.
@@ -65,6 +70,8 @@ private:
     void Summarise(ShortlistRow& row);
     void Order();
 
+    std::optional<BirthMoment> birth_;
+    std::vector<ShortlistColumn> columns_;
     std::vector<ShortlistRow> rows_;
     std::unordered_map<std::string, std::unique_ptr<NameFacts>> facts_;
     std::optional<size_t> sortColumn_;

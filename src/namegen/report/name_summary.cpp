@@ -5,20 +5,35 @@
 #include "namegen/report/level_word.h"
 #include "namegen/report/name_grids.h"
 #include "namegen/report/name_strokes.h"
+#include "namegen/report/report_lines.h"
 #include "namegen/sounds/name_syllables.h"
 #include "namegen/sounds/sound_lines.h"
+#include "runtime/text/gbk_walk.h"
+
+namespace {
+
+// Where needle starts in text at the start of a character, walked by characters: a GBK character's
+// bytes can also stand across two others.
+size_t FindAtCharacter(std::string_view text, std::string_view needle)
+{
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size()))
+        if (text.substr(at, needle.size()) == needle) return at;
+    return std::string_view::npos;
+}
+
+}  // namespace
 
 std::string LineValue(const std::string& line)
 {
     constexpr std::string_view Colon = "：";
-    const size_t colon = line.find(Colon);
+    const size_t colon = FindAtCharacter(line, Colon);
     const size_t from = colon == std::string::npos ? 0 : colon + Colon.size();
     size_t to = line.size();
     while (to > from && (line[to - 1] == '\r' || line[to - 1] == '\n')) --to;
     return line.substr(from, to - from);
 }
 
-NameSummary SummaryOf(const ReadName& name)
+NameSummary SummaryOf(const ReadName& name, const BirthMoment* birth)
 {
     NameSummary summary;
     summary.reading = NameReading(name);
@@ -39,6 +54,14 @@ NameSummary SummaryOf(const ReadName& name)
     for (size_t at = 0; at + 1 < whole.size(); at += 2) {
         const StandardLevel level = StandardLevelOf(whole.c_str() + at);
         if (IsRarerLevel(level, summary.rarest)) summary.rarest = level;
+    }
+    std::string elements;
+    AppendGivenElementsLine(ReportContext{name, birth}, elements);
+    summary.givenElements = LineValue(elements);
+    constexpr std::string_view Supplied = "；补：";
+    if (const size_t at = FindAtCharacter(summary.givenElements, Supplied); birth && at != std::string::npos) {
+        summary.supplied = summary.givenElements.substr(at + Supplied.size());
+        summary.givenElements.resize(at);
     }
     return summary;
 }

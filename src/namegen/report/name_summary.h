@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "namegen/calendar/birth_moment.h"
 #include "namegen/facts/hanzi_facts.h"
 #include "namegen/report/number_fortunes.h"
 #include "namegen/report/read_name.h"
@@ -19,9 +20,12 @@ struct NameSummary {
     std::string tones;            // the 声调 line without its label
     std::string soundsLike;       // the 谐音 line without its label
     StandardLevel rarest = StandardLevel::First;  // the rarest level among the characters
+    std::string givenElements;    // the 名字五行 line without its label and its 补 part
+    std::string supplied;         // its 补 part (the elements the name brings and the chart lacks); empty without a birth
 };
 
-NameSummary SummaryOf(const ReadName& name);
+// birth: the child's birth, nullptr for none (then there is no 补).
+NameSummary SummaryOf(const ReadName& name, const BirthMoment* birth = nullptr);
 
 // A report line's text after its label's full-width colon, without its CRLF.
 std::string LineValue(const std::string& line);

@@ -116,12 +116,17 @@ void SelectRows(HWND list, const std::vector<int>& rows)
     }
 }
 
-// A click on a column's heading, as the mouse gives it to the header control.
+// A click on a column's heading, as the mouse gives it to the header control, the list scrolled
+// first where the heading is out of view, as a person scrolls to it.
 void ClickHeading(HWND list, int column)
 {
     HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     RECT rect{};
     ASSERT_TRUE(SendMessageW(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&rect)));
+    // The header reaches as far as the list shows: past its right edge the list is scrolled on.
+    RECT shown{};
+    GetClientRect(header, &shown);
+    if (rect.right > shown.right) SendMessageW(list, LVM_SCROLL, rect.right - shown.right, 0);
     const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(header, WM_LBUTTONUP, 0, at);
@@ -337,20 +342,21 @@ TEST_F(Shortlist, TheDialogIsModalWithARealListViewOfTheColumnsAndEveryCellFromT
             if (!SendMessageW(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&heading))) break;
             headings.push_back(text);
         }
+        // No birth is stored: no 补.
         const std::vector<std::wstring> expected = {L"姓名", L"拼音", L"康熙笔画", L"总格", L"数理", L"三才",
-                                                    L"声调", L"谐音", L"常用", L"出处"};
+                                                    L"声调", L"谐音", L"常用", L"名字五行", L"出处"};
         EXPECT_EQ(headings, expected);
 
         ASSERT_EQ(RowCount(list), 3);
         EXPECT_EQ(Selected(list), std::vector<int>{0}) << "the first name selected";
         // 张伟 as the report has it (tests/namegen/report/name_report_test.cpp).
         const std::vector<std::wstring> zhang = {L"张伟", L"zhāng wěi", L"11 11", L"22", L"凶", L"木木木",
-                                                 L"阴平 上声（平仄）", L"无", L"一级", L""};
+                                                 L"阴平 上声（平仄）", L"无", L"一级", L"伟 无（人）", L""};
         for (size_t column = 0; column < zhang.size(); ++column) {
             SCOPED_TRACE(column);
             EXPECT_EQ(CellOf(list, 0, static_cast<int>(column)), zhang[column]);
         }
-        EXPECT_EQ(CellOf(list, 1, 9), L"《静夜思》床前明月光");
+        EXPECT_EQ(CellOf(list, 1, 10), L"《静夜思》床前明月光");
         EXPECT_EQ(CellOf(list, 2, 1), L"ōuyáng nànà");
         EXPECT_EQ(WideTextOf(GetDlgItem(dialog, ShortlistOutcome)), L"候选名单里有 3 个名字。");
         PressDialogKey(dialog, VK_ESCAPE);
@@ -379,7 +385,7 @@ TEST_F(Shortlist, AClickOnAHeadingSortsByItAndASecondReverses)
                    EXPECT_EQ(Column(list), Spelled({u8"欧阳娜娜", u8"芮伟", u8"于丁", u8"张伟"})) << "by pinyin";
                    ClickHeading(list, 0);
                    EXPECT_EQ(Column(list), Spelled({u8"张伟", u8"于丁", u8"芮伟", u8"欧阳娜娜"}));
-                   ClickHeading(list, 9);
+                   ClickHeading(list, 10);
                    EXPECT_EQ(Column(list), Spelled({u8"欧阳娜娜", u8"于丁", u8"芮伟", u8"张伟"}))
                        << "by the verse's text: none first, then 丙 甲 乙 in GBK's order";
                },
@@ -447,7 +453,8 @@ TEST_F(Shortlist, CtrlASelectsAllAndCtrlCCopiesTheRowsWithTheHeadingAsTabSeparat
                    table.Show(KeptNames());
                    const std::string expected = table.TabSeparated({0, 1});
                    EXPECT_EQ(Utf8(ClipboardText().value_or("(none)")), Utf8(expected));
-                   EXPECT_TRUE(expected.starts_with(Gbk(u8"姓名\t拼音\t康熙笔画\t总格\t数理\t三才\t声调\t谐音\t常用\t出处\r\n")));
+                   EXPECT_TRUE(expected.starts_with(
+                       Gbk(u8"姓名\t拼音\t康熙笔画\t总格\t数理\t三才\t声调\t谐音\t常用\t名字五行\t出处\r\n")));
                    EXPECT_NE(expected.find(Gbk(u8"\r\n张伟\tzhāng wěi\t11 11\t22\t凶\t木木木\t")), std::string::npos);
                    EXPECT_EQ(ClipboardUnicodeText().value_or(L""), WideOfGbk(expected));
                    EXPECT_EQ(WideTextOf(GetDlgItem(dialog, ShortlistOutcome)), L"2 个名字已经复制到剪贴板。");
@@ -553,6 +560,29 @@ TEST(NameComparison, WithABirthItsLinesAreRowsTheNamesShare)
         << "no birth, no birth's lines";
 }
 
+TEST(ShortlistTable, WithABirthTheColumn补HoldsWhatTheReportsLineSupplies)
+{
+    BirthMoment birth;
+    birth.year = 1990, birth.month = 2, birth.day = 4;
+    birth.hourKnown = true, birth.hour = 11, birth.minute = 30;
+    ShortlistTable table(birth);
+    std::vector<std::string> titles;
+    for (const ShortlistColumn& column : table.Columns()) titles.push_back(Utf8(column.title));
+    EXPECT_EQ(titles, Spelled({u8"姓名", u8"拼音", u8"康熙笔画", u8"总格", u8"数理", u8"三才", u8"声调", u8"谐音",
+                               u8"常用", u8"名字五行", u8"补", u8"出处"}));
+    const std::vector<std::string> names = {Gbk(u8"张浩然"), Gbk(u8"李白"), Gbk(u8"王森林")};
+    std::vector<KeptName> kept;
+    for (const std::string& name : names) kept.push_back({name, ""});
+    table.Show(kept);
+    for (size_t row = 0; row < names.size(); ++row) {
+        SCOPED_TRACE(Utf8(names[row]));
+        std::string line;
+        for (const ReportRow& report : ReportRows(NameReport(names[row], &birth)))
+            if (report.label == Gbk(u8"名字五行")) line = report.value;
+        EXPECT_EQ(Utf8(table.Cell(row, 9) + Gbk(u8"；补：") + table.Cell(row, 10)), Utf8(line));
+    }
+}
+
 // The Save As dialog as the export asks for it, answered as a person would.
 struct ExportDialogSeen {
     int calls = 0;
@@ -617,8 +647,8 @@ TEST_F(Shortlist, BothExportsWriteTheirFilesWithQuotingAndEscaping)
 
     const std::string csv = FileBytes(scratch.In(L"候选名单.csv")).value_or("(none)");
     const std::string expectedCsv = std::string(reinterpret_cast<const char*>(
-        u8"\uFEFF姓名,拼音,康熙笔画,总格,数理,三才,声调,谐音,常用,出处\r\n"
-        u8"张伟,zhāng wěi,11 11,22,凶,木木木,阴平 上声（平仄）,无,一级,\"'=HYPERLINK(\"\"x\"\"), 1\"\r\n"));
+        u8"\uFEFF姓名,拼音,康熙笔画,总格,数理,三才,声调,谐音,常用,名字五行,出处\r\n"
+        u8"张伟,zhāng wěi,11 11,22,凶,木木木,阴平 上声（平仄）,无,一级,伟 无（人）,\"'=HYPERLINK(\"\"x\"\"), 1\"\r\n"));
     EXPECT_EQ(csv.substr(0, expectedCsv.size()), expectedCsv);
     EXPECT_NE(csv.find(reinterpret_cast<const char*>(u8",<b>床前</b> & '月'\r\n")), std::string::npos) << csv;
 

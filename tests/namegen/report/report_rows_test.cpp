@@ -28,7 +28,7 @@ TEST(ReportRows, EachLineIsARowAndACharactersLineIsNamedByItsPlace)
     const std::vector<ReportRow> rows = ReportRows(NameReport(Gbk(u8"欧阳娜娜")));
     std::vector<std::string> expected;
     for (const char8_t* label : {u8"姓名", u8"繁体", u8"拼音", u8"第 1 字", u8"第 2 字", u8"第 3 字", u8"第 4 字", u8"五格",
-                                 u8"数理", u8"三才", u8"声调", u8"谐音", u8"多音"})
+                                 u8"数理", u8"三才", u8"名字五行", u8"声调", u8"谐音", u8"多音"})
         expected.push_back(Spelled(label));
     // Only the lines the report has now, in its order; a line added later comes in its place.
     std::vector<std::string> labels = Labels(rows);
@@ -79,6 +79,8 @@ TEST(NameSummary, EveryFactIsTheReportsOwn)
         EXPECT_EQ(Utf8(summary.tones), Utf8(ReportValue(name, u8"声调")));
         EXPECT_EQ(Utf8(summary.soundsLike), Utf8(ReportValue(name, u8"谐音")));
         EXPECT_EQ(Utf8(summary.elements), Utf8(ReportValue(name, u8"三才")));
+        EXPECT_EQ(Utf8(summary.givenElements), Utf8(ReportValue(name, u8"名字五行")));
+        EXPECT_EQ(summary.supplied, "") << "no birth, no 补";
         const std::string grids = Utf8(ReportValue(name, u8"五格"));
         EXPECT_TRUE(grids.ends_with(Spelled(u8"总格 ") + std::to_string(summary.total))) << grids;
         const std::string fortunes = Utf8(ReportValue(name, u8"数理"));
