@@ -912,9 +912,10 @@ def scenario_save(session, tables):
         wait_for("the focus on 清除列表", lambda: probe.focus() == CLEAR)
         for answer in ("n", "y"):
             # Its access key A is Wine's own 关于 Wine(&A) too (Windows has no such item): the
-            # arrow from the top of the menu goes round to the last item, ours.
+            # arrow from the top of the menu goes round to the last item, 候选名单, and two more up
+            # to ours, past 加入候选.
             user.choose_from_window_menu(LIST, "Up")
-            user.key("Return")
+            user.key("Up", "Up", "Return")
             dialog = fill_save_dialog(session, utf8, GBK)
             prompt = wait_for("the overwrite prompt", lambda: probe.dialog(dialog["hwnd"]))
             user.key(answer)
