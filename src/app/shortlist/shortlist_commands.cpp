@@ -1,12 +1,9 @@
 // The keep and the dialog commands, their items and shortcuts, and the report's keeper.
 #include "app/shortlist/shortlist_commands.h"
 
-#include <optional>
-
 #include "app/form/command_state.h"
 #include "app/form/form_objects.h"
 #include "app/form/notice.h"
-#include "app/report/caret_name.h"
 #include "app/report/name_report_dialog.h"
 #include "app/shortlist/keep_line.h"
 #include "app/shortlist/list_lines.h"
@@ -17,7 +14,6 @@
 #include "gui/menus/system_menu.h"
 #include "gui/window/deferred_call.h"
 #include "namegen/report/read_name.h"
-#include "runtime/text/gbk_wide.h"
 
 void AddShortlistCommands(HWND window)
 {
