@@ -5,7 +5,6 @@
 #include <string>
 
 #include "runtime/text/gbk_wide.h"
-#include "runtime/text/utf16.h"
 
 bool AddListColumn(HWND list, int32_t column, const char* title, int32_t width, bool numbers)
 {
@@ -23,9 +22,8 @@ void GiveCellText(NMLVDISPINFOW& request, std::string_view gbk)
 {
     if (!(request.item.mask & LVIF_TEXT) || !request.item.pszText || request.item.cchTextMax <= 0) return;
     const std::wstring text = WideFromGbk(gbk);
-    size_t length = std::min(text.size(), static_cast<size_t>(request.item.cchTextMax - 1));
-    // A surrogate pair is not cut in two.
-    if (length > 0 && length < text.size() && IsHighSurrogate(text[length - 1])) --length;
+    // GBK holds no character beyond the BMP: a cut at any unit ends a character.
+    const size_t length = std::min(text.size(), static_cast<size_t>(request.item.cchTextMax - 1));
     text.copy(request.item.pszText, length);
     request.item.pszText[length] = L'\0';
 }

@@ -11,6 +11,6 @@
 // Appends a column headed by the GBK title, width pixels wide; numbers keep to its right edge.
 bool AddListColumn(HWND list, int32_t column, const char* title, int32_t width, bool numbers);
 
-// Answers LVN_GETDISPINFOW: the cell's GBK text into the list view's buffer, cut at a character's
-// end where the buffer is shorter (a list view shows no more than it gives room for).
+// Answers LVN_GETDISPINFOW: the cell's GBK text into the list view's buffer, cut where the buffer
+// is shorter (a list view shows no more than it gives room for), always ended by a null.
 void GiveCellText(NMLVDISPINFOW& request, std::string_view gbk);

@@ -63,15 +63,23 @@ std::vector<std::string> NamesOf(const std::vector<KeptName>& kept)
     return names;
 }
 
-// A list view's cell, as this process reads it (the list view is in it).
+// A list view's cell as the list view itself has it shown: it holds no rows of its own
+// (LVS_OWNERDATA, for which Microsoft documents no LVM_GETITEMTEXT), so the cell is asked of its
+// parent with the LVN_GETDISPINFOW the list view sends to draw it.
 std::wstring CellOf(HWND list, int row, int column)
 {
     std::wstring text(1024, L'\0');
-    LVITEMW item{};
-    item.iSubItem = column;
-    item.pszText = text.data();
-    item.cchTextMax = static_cast<int>(text.size());
-    text.resize(static_cast<size_t>(SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item))));
+    NMLVDISPINFOW request{};
+    request.hdr.hwndFrom = list;
+    request.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(list));
+    request.hdr.code = LVN_GETDISPINFOW;
+    request.item.mask = LVIF_TEXT;
+    request.item.iItem = row;
+    request.item.iSubItem = column;
+    request.item.pszText = text.data();
+    request.item.cchTextMax = static_cast<int>(text.size());
+    SendMessageW(GetParent(list), WM_NOTIFY, request.hdr.idFrom, reinterpret_cast<LPARAM>(&request));
+    text.resize(wcslen(text.c_str()));
     return text;
 }
 
