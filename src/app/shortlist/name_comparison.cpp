@@ -13,13 +13,15 @@ NameComparison CompareNames(const std::vector<std::string>& names, const BirthMo
     NameComparison comparison;
     comparison.names = names;
     for (size_t column = 0; column < names.size(); ++column) {
+        // A line no name before had (a fourth character's) goes after the line it follows here.
+        size_t after = 0;
         for (ReportRow& line : ReportRows(NameReport(names[column], birth))) {
             auto row = std::find_if(comparison.rows.begin(), comparison.rows.end(),
                                     [&](const ComparisonRow& r) { return r.label == line.label; });
-            if (row == comparison.rows.end()) {
-                comparison.rows.push_back({line.label, std::vector<std::string>(names.size()), false});
-                row = comparison.rows.end() - 1;
-            }
+            if (row == comparison.rows.end())
+                row = comparison.rows.insert(comparison.rows.begin() + static_cast<ptrdiff_t>(after),
+                                             {line.label, std::vector<std::string>(names.size()), false});
+            after = static_cast<size_t>(row - comparison.rows.begin()) + 1;
             // A label twice in one report (none has one now): the first line stands.
             if (row->values[column].empty()) row->values[column] = std::move(line.value);
         }

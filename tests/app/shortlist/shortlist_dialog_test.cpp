@@ -544,6 +544,16 @@ TEST(NameComparison, RowsWhereTheNamesAgreeAreNotMarked)
     EXPECT_THAT(different, testing::IsSupersetOf(Spelled({u8"姓名", u8"繁体", u8"第 2 字"})));
 }
 
+TEST(NameComparison, AFourthCharactersLineStandsAfterTheThird)
+{
+    const NameComparison comparison = CompareNames({Gbk(u8"张伟"), Gbk(u8"欧阳娜娜")});
+    std::vector<std::string> labels;
+    for (const ComparisonRow& row : comparison.rows) labels.push_back(Utf8(row.label));
+    labels.resize(std::min<size_t>(labels.size(), 8));
+    EXPECT_EQ(labels, Spelled({u8"姓名", u8"繁体", u8"拼音", u8"第 1 字", u8"第 2 字", u8"第 3 字", u8"第 4 字", u8"五格"}));
+    EXPECT_EQ(comparison.rows[6].values[0], "") << "张伟 has no fourth character";
+}
+
 TEST(NameComparison, WithABirthItsLinesAreRowsTheNamesShare)
 {
     BirthMoment birth;
