@@ -21,6 +21,7 @@
 #include "app/save/save_list.h"
 #include "app/shortlist/comparison_dialog.h"
 #include "app/shortlist/export_formats.h"
+#include "app/shortlist/keep_line.h"
 #include "app/shortlist/name_comparison.h"
 #include "app/shortlist/shortlist_commands.h"
 #include "app/shortlist/shortlist_export.h"
@@ -290,6 +291,24 @@ TEST_F(Shortlist, TheKeepLineStandsInTheTitleBesideItsOwnAndOnlyOnce)
     SendMessageW(Main(), WM_SYSCOMMAND, KeepNamesCommand, 0);
     SendMessageW(Main(), WM_SYSCOMMAND, KeepNamesCommand, 0);
     EXPECT_EQ(WideTextOf(Main()), own + L" — 候选名单：1 个已在名单里") << "one line, the last keep's";
+}
+
+// The line goes by itself, as a person sees it go: the messages are handled until the title is the
+// window's own again (KeepLineMilliseconds, with room for a loaded machine).
+TEST_F(Shortlist, TheKeepLineLeavesTheTitleByItself)
+{
+    const std::wstring own = WideTextOf(Main());
+    PutCaret(ListText, L"张伟");
+    SendMessageW(Main(), WM_SYSCOMMAND, KeepNamesCommand, 0);
+    ASSERT_NE(WideTextOf(Main()), own);
+    const DWORD started = GetTickCount();
+    while (WideTextOf(Main()) != own && GetTickCount() - started < KeepLineMilliseconds + 15000) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
+    EXPECT_EQ(WideTextOf(Main()), own);
+    EXPECT_GE(GetTickCount() - started, KeepLineMilliseconds - 500) << "gone before it could be read";
 }
 
 TEST_F(Shortlist, TheReportsKeepButtonKeepsTheNameItShowsWithTheCaretLinesVerse)
