@@ -38,6 +38,7 @@
 #include "support/dialog_steps.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/kept_names.h"
 #include "support/scratch_folder.h"
 #include "support/system_paths.h"
 #include "support/window_texts.h"
@@ -47,22 +48,6 @@ namespace {
 const std::wstring Title = L"候选名单";
 const std::wstring ReportTitle = L"名字详情";
 const std::wstring ComparisonTitle = L"比较候选名字";
-
-std::string Spelled(const char8_t* utf8) { return Utf8(Gbk(utf8)); }
-
-std::vector<std::string> Spelled(std::initializer_list<const char8_t*> names)
-{
-    std::vector<std::string> spelled;
-    for (const char8_t* name : names) spelled.push_back(Spelled(name));
-    return spelled;
-}
-
-std::vector<std::string> NamesOf(const std::vector<KeptName>& kept)
-{
-    std::vector<std::string> names;
-    for (const KeptName& name : kept) names.push_back(Utf8(name.name));
-    return names;
-}
 
 // A list view's cell as the list view itself has it shown: it holds no rows of its own
 // (LVS_OWNERDATA, for which Microsoft documents no LVM_GETITEMTEXT), so the cell is asked of its
@@ -170,11 +155,7 @@ protected:
         FormWithNothingStored::TearDown();
         Clean();
     }
-    void Clean() const
-    {
-        for (const std::wstring& name : NamesIn(folder_)) DeleteFileW((folder_ + L"\\" + name).c_str());
-        RemoveDirectoryW(folder_.c_str());
-    }
+    void Clean() const { RemoveShortlistFolder(folder_); }
 
     void PutList(const std::wstring& text, size_t from, size_t to)
     {

@@ -7,12 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "support/gbk.h"
+#include "support/kept_names.h"
 
 namespace {
 
 std::string Bytes(const char8_t* utf8) { return std::string(reinterpret_cast<const char*>(utf8)); }
-
-KeptName Kept(const char8_t* name, const char8_t* verse = u8"") { return {Gbk(name), Gbk(verse)}; }
 
 TEST(ShortlistFileFormat, NamesAreWrittenAsUtf8WithAMarkATabBeforeTheVerseAndCrlf)
 {

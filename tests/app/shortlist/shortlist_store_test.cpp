@@ -14,27 +14,12 @@
 #include "app/shortlist/shortlist_file.h"
 #include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/kept_names.h"
 #include "support/notice_check.h"
 #include "support/scratch_folder.h"
 #include "support/system_paths.h"
 
 namespace {
-
-KeptName Kept(const char8_t* name, const char8_t* verse = u8"") { return {Gbk(name), Gbk(verse)}; }
-
-std::vector<std::string> NamesOf(const std::vector<KeptName>& kept)
-{
-    std::vector<std::string> names;
-    for (const KeptName& name : kept) names.push_back(Utf8(name.name));
-    return names;
-}
-
-std::vector<std::string> Spelled(std::initializer_list<const char8_t*> names)
-{
-    std::vector<std::string> spelled;
-    for (const char8_t* name : names) spelled.push_back(Utf8(Gbk(name)));
-    return spelled;
-}
 
 std::wstring Hex(const std::string& bytes)
 {
@@ -79,12 +64,7 @@ protected:
     void TearDown() override { Clean(); }
 
     // The folder as on a machine the program never ran on: nothing of a test before.
-    void Clean() const
-    {
-        for (const std::wstring& name : NamesIn(folder_)) DeleteFileW((folder_ + L"\\" + name).c_str());
-        RemoveDirectoryW(folder_.c_str());
-        DeleteFileW(folder_.c_str());  // where a test made a file of the folder's name
-    }
+    void Clean() const { RemoveShortlistFolder(folder_); }
 
     std::vector<std::string> NamesInFile() const
     {

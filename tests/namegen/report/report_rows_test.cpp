@@ -13,9 +13,6 @@
 
 namespace {
 
-// The UTF-8 a test spells, as a std::string beside Utf8's.
-std::string Spelled(const char8_t* utf8) { return Utf8(Gbk(utf8)); }
-
 std::vector<std::string> Labels(const std::vector<ReportRow>& rows)
 {
     std::vector<std::string> labels;
@@ -84,7 +81,8 @@ TEST(NameSummary, EveryFactIsTheReportsOwn)
         const std::string grids = Utf8(ReportValue(name, u8"五格"));
         EXPECT_TRUE(grids.ends_with(Spelled(u8"总格 ") + std::to_string(summary.total))) << grids;
         const std::string fortunes = Utf8(ReportValue(name, u8"数理"));
-        EXPECT_TRUE(fortunes.ends_with(" " + Utf8(FortuneWord(summary.totalFortune)))) << fortunes;
+        EXPECT_TRUE(fortunes.ends_with(Utf8(FortuneWord(summary.totalFortune)))) << fortunes;
+        EXPECT_EQ(fortunes[fortunes.size() - Utf8(FortuneWord(summary.totalFortune)).size() - 1], ' ') << fortunes;
         // One 康熙 count a character, as the character lines give them.
         const std::vector<ReportRow> rows = ReportRows(NameReport(name));
         size_t character = 0;
