@@ -23,6 +23,7 @@ constexpr int16_t ListHeight = 240;
 constexpr int16_t ButtonsTop = Margin + ListHeight + 6;
 constexpr int16_t LabelWidth = 56;
 constexpr int16_t MarkWidth = 26;
+constexpr COLORREF DiffersTint = RGB(255, 236, 200);  // a pale amber under the rows that differ
 
 DialogTemplate ComparisonTemplate()
 {
@@ -84,6 +85,10 @@ public:
             GiveCellText(request, CellText(request.item.iItem, request.item.iSubItem));
             return true;
         }
+        if (header.code == NM_CUSTOMDRAW) {
+            result = MarkDifferingRow(const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header)));
+            return true;
+        }
         if (header.code == LVN_KEYDOWN) {
             const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
             if (key.wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) Copy(dialog);
@@ -94,6 +99,20 @@ public:
     }
 
 private:
+    // A row where the names differ is drawn on a tint beside its 不同: asked for each row's
+    // drawing (CDRF_NOTIFYITEMDRAW), its colours set before the list view draws it.
+    LRESULT MarkDifferingRow(NMLVCUSTOMDRAW& draw) const
+    {
+        if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+        const size_t row = draw.nmcd.dwItemSpec;
+        if (row < comparison_.rows.size() && comparison_.rows[row].differs) {
+            draw.clrTextBk = DiffersTint;
+            return CDRF_NEWFONT;
+        }
+        return CDRF_DODEFAULT;
+    }
+
     std::string CellText(int32_t row, int32_t column) const
     {
         if (row < 0 || static_cast<size_t>(row) >= comparison_.rows.size()) return {};

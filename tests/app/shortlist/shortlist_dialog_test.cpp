@@ -522,6 +522,30 @@ TEST_F(Shortlist, TheComparisonOfThreeNamesShowsAFactARowMarksWhereTheyDifferAnd
                            EXPECT_EQ(Utf8(GbkOfWide(CellOf(list, row, column + 1))), Utf8(line.values[column]));
                        EXPECT_EQ(CellOf(list, row, 4), line.differs ? L"不同" : L"");
                    }
+                   // The list view asks how to draw each row: those that differ on a tint of their own.
+                   const auto drawn = [&](size_t row, COLORREF& tint) {
+                       NMLVCUSTOMDRAW draw{};
+                       draw.nmcd.hdr = {list, static_cast<UINT_PTR>(ComparisonList), static_cast<UINT>(NM_CUSTOMDRAW)};
+                       draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+                       draw.nmcd.dwItemSpec = row;
+                       draw.clrTextBk = tint = CLR_DEFAULT;
+                       const LRESULT answer = SendMessageW(comparison, WM_NOTIFY, ComparisonList, reinterpret_cast<LPARAM>(&draw));
+                       tint = draw.clrTextBk;
+                       return answer;
+                   };
+                   NMLVCUSTOMDRAW start{};
+                   start.nmcd.hdr = {list, static_cast<UINT_PTR>(ComparisonList), static_cast<UINT>(NM_CUSTOMDRAW)};
+                   start.nmcd.dwDrawStage = CDDS_PREPAINT;
+                   EXPECT_EQ(SendMessageW(comparison, WM_NOTIFY, ComparisonList, reinterpret_cast<LPARAM>(&start)),
+                             CDRF_NOTIFYITEMDRAW);
+                   const auto same = std::find_if(expected.rows.begin(), expected.rows.end(),
+                                                  [](const ComparisonRow& r) { return !r.differs; });
+                   ASSERT_NE(same, expected.rows.end());
+                   COLORREF differsTint = 0, sameTint = 0;
+                   EXPECT_EQ(drawn(0, differsTint), CDRF_NEWFONT);
+                   EXPECT_NE(differsTint, CLR_DEFAULT);
+                   EXPECT_EQ(drawn(static_cast<size_t>(same - expected.rows.begin()), sameTint), CDRF_DODEFAULT);
+                   EXPECT_EQ(sameTint, CLR_DEFAULT);
                    // 张伟 and 张玮 share 张's line and differ in the second character's.
                    EXPECT_EQ(CellOf(list, 3, 4), L"不同") << "李白's first character is another";
                    const std::string tsv = ComparisonTabSeparated(expected);
