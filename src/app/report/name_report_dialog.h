@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "namegen/names/name_split.h"
+
 extern const char NameReportDialogTitle[];  // "名字详情"
 
 // The dialog's controls, for the keyboard and for tests. Enter (the default button 显示, IDOK)
@@ -20,11 +22,14 @@ enum NameReportControl : int {
     ReportKeepButton,      // 加入候选, where a keeper is set
 };
 
-// What 加入候选 does with the name shown: keeps it, and gives the line saying how that went (GBK).
-// The shortlist sets it at start-up; without it the dialog has no such button.
-using ReportNameKeeper = std::string (*)(std::string_view name);
+// What 加入候选 does with the name shown, read as the report read it (the list line's reading and
+// where it comes from): keeps it, and gives the line saying how that went (GBK). The shortlist
+// sets it at start-up; without it the dialog has no such button.
+using ReportNameKeeper = std::string (*)(std::string_view name, std::string_view lineReading, NameFrom source);
 void SetReportNameKeeper(ReportNameKeeper keeper);
 
 // Shows the dialog modal to owner until Esc, 关闭 or the close box ends it. The name box starts
-// with name, selected; a name that is not empty has its report shown at once.
-void ShowNameReportDialog(HWND owner, std::string_view name);
+// with name (as Windows holds it), selected; a name that is not empty has its report shown at once, read as the list
+// line it comes from, whose reading (may be empty) says where its surname ends. A name typed in
+// the box is read as typed.
+void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading = {});

@@ -59,7 +59,7 @@ LinesToKeep NamesOfLines(const std::vector<std::wstring>& lines)
         }
         const std::string name = NameOfListLine(*line);
         if (name.empty()) continue;
-        const ReadName read = ReadTypedName(name);
+        const ReadName read = ReadTypedName(name, ReadingOfListLine(*line), NameFrom::ListLine);
         if (!read.read()) {
             ++keep.unreadable;
             continue;

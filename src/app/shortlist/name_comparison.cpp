@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "namegen/report/name_report.h"
+#include "app/shortlist/shortlist_file_format.h"
 #include "namegen/report/report_rows.h"
 
 const char DiffersMark[] = "不同";
@@ -15,7 +15,7 @@ NameComparison CompareNames(const std::vector<std::string>& names, const BirthMo
     for (size_t column = 0; column < names.size(); ++column) {
         // A line no name before had (a fourth character's) goes after the line it follows here.
         size_t after = 0;
-        for (ReportRow& line : ReportRows(NameReport(names[column], birth))) {
+        for (ReportRow& line : ReportRows(KeptNameReport(names[column], birth))) {
             auto row = std::find_if(comparison.rows.begin(), comparison.rows.end(),
                                     [&](const ComparisonRow& r) { return r.label == line.label; });
             if (row == comparison.rows.end())

@@ -49,9 +49,9 @@ void KeepNamesFromList()
     ShowKeepLine(KeepOutcomeLine(outcome, lines.unreadable));
 }
 
-std::string KeepNameFromReport(std::string_view name)
+std::string KeepNameFromReport(std::string_view name, std::string_view lineReading, NameFrom source)
 {
-    const ReadName read = ReadTypedName(name);
+    const ReadName read = ReadTypedName(name, lineReading, source);
     if (!read.read()) return read.problem + "，没有加入候选。";
     KeptName kept{read.whole(), {}};
     const LinesToKeep caret = NamesOfLines(SelectedTextLines(AsWindow(NameListBox->Handle())));

@@ -212,7 +212,8 @@ private:
         const int32_t row = focused >= 0 ? static_cast<int32_t>(focused) : selected.empty() ? -1 : selected.front();
         if (row < 0) return Say("请先选一个名字，再看详情。");
         const std::string name = table_.Row(static_cast<size_t>(row)).kept.name;
-        ShowNameReportDialog(dialog_, name);
+        // Read as its list line reads it, with no reading: ListLine, as the shortlist reads it.
+        ShowNameReportDialog(dialog_, WideText(name));
         Refresh({name});
     }
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "app/save/list_file_formats.h"
-#include "namegen/report/read_name.h"
+#include "namegen/report/name_report.h"
 #include "runtime/text/gbk_wide.h"
 
 namespace {
@@ -62,6 +62,13 @@ std::string LineLabel(size_t line) { return "第 " + std::to_string(line) + " �
 
 }  // namespace
 
+ReadName ReadKeptName(std::string_view name) { return ReadTypedName(name, {}, NameFrom::ListLine); }
+
+std::string KeptNameReport(std::string_view name, const BirthMoment* birth)
+{
+    return NameReport(name, birth, {}, NameFrom::ListLine);
+}
+
 ShortlistReading ReadShortlistBytes(std::string_view bytes)
 {
     if (bytes.starts_with(Utf8Mark)) bytes.remove_prefix(Utf8Mark.size());
@@ -94,7 +101,7 @@ ShortlistReading ReadShortlistBytes(std::string_view bytes)
             reading.problem = LineLabel(number) + "有 GBK 里没有的字";
             break;
         }
-        const ReadName read = ReadTypedName(*name);
+        const ReadName read = ReadKeptName(*name);
         if (!read.read()) {
             reading.problem = LineLabel(number) + "的名字" + read.problem;
             break;

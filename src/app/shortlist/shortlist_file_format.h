@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "namegen/calendar/birth_moment.h"
+#include "namegen/report/read_name.h"
+
 // One kept name (GBK): as ReadTypedName reads it, surname and given name together, and the verse
 // (《source》line) of the list's line it was kept from, empty when it had none.
 struct KeptName {
@@ -14,6 +17,13 @@ struct KeptName {
     std::string verse;
     bool operator==(const KeptName&) const = default;
 };
+
+// A kept name read as the list's line it was kept from reads it (NameFrom::ListLine), without that
+// line's reading, which the file does not keep: how the shortlist's cells, its comparison, its page
+// and 名字详情 opened from it all read it.
+ReadName ReadKeptName(std::string_view name);
+// The same as a report.
+std::string KeptNameReport(std::string_view name, const BirthMoment* birth);
 
 // The longest line the file may hold, in characters.
 inline constexpr size_t LongestShortlistLine = 1000;

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "namegen/report/level_word.h"
-#include "namegen/report/read_name.h"
 #include "runtime/text/gbk_wide.h"
 
 namespace {
@@ -150,7 +149,7 @@ void ShortlistTable::Summarise(ShortlistRow& row)
     if (row.facts) return;
     std::unique_ptr<NameFacts>& facts = facts_[row.kept.name];
     if (!facts) {
-        NameSummary summary = SummaryOf(ReadTypedName(row.kept.name), birth_ ? &*birth_ : nullptr);
+        NameSummary summary = SummaryOf(ReadKeptName(row.kept.name), birth_ ? &*birth_ : nullptr);
         std::string key = PinyinOrderKey(summary.reading);
         facts = std::make_unique<NameFacts>(NameFacts{std::move(summary), std::move(key)});
     }

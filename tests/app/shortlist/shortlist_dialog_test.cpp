@@ -482,7 +482,7 @@ TEST_F(Shortlist, EnterOpensTheReportOnTheSelectedName)
                    ASSERT_NE(report, nullptr) << "no 名字详情";
                    EXPECT_EQ(GetWindow(report, GW_OWNER), FindWindowW(L"#32770", Title.c_str()));
                    EXPECT_EQ(WideTextOf(GetDlgItem(report, ReportNameBox)), L"李白");
-                   EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(report, ReportBox))), Utf8(NameReport(Gbk(u8"李白"))));
+                   EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(report, ReportBox))), Utf8(KeptNameReport(Gbk(u8"李白"), nullptr)));
                    PressDialogKey(report, VK_ESCAPE);
                },
                [&](HWND dialog) {
@@ -619,7 +619,7 @@ TEST(ShortlistTable, WithABirthTheColumn补HoldsWhatTheReportsLineSupplies)
     for (size_t row = 0; row < names.size(); ++row) {
         SCOPED_TRACE(Utf8(names[row]));
         std::string line;
-        for (const ReportRow& report : ReportRows(NameReport(names[row], &birth)))
+        for (const ReportRow& report : ReportRows(KeptNameReport(names[row], &birth)))
             if (report.label == Gbk(u8"名字五行")) line = report.value;
         EXPECT_EQ(Utf8(table.Cell(row, 9) + Gbk(u8"；补：") + table.Cell(row, 10)), Utf8(line));
     }

@@ -79,7 +79,7 @@ TEST(ShortlistFileFormat, EachFormThatCannotBeReadSaysWhyAndGivesNoName)
         {"above U+10FFFF", "\xF4\x90\x80\x80\r\n", u8"文件不是 UTF-8 文本"},
         {"a line of 1001 characters", Bytes(u8"李白\r\n") + longLine + "\r\n", u8"第 2 行有 1001 个字，超过了 1000 个"},
         {"a name of one character", Bytes(u8"张伟\r\n李\r\n"), u8"第 2 行的名字无法读取：名字只有 1 个字，至少要 2 个字"},
-        {"a name that is no Hanzi", Bytes(u8"Zhang Wei\r\n"), u8"第 1 行的名字无法读取：名字有 9 个字，最多 4 个字"},
+        {"a name that is no Hanzi", Bytes(u8"Zhang Wei\r\n"), u8"第 1 行的名字无法读取：第 1 个字“Z”不是 GBK 里的汉字"},
         {"a character without a GBK form", Bytes(u8"张𠀀\r\n"), u8"第 1 行有 GBK 里没有的字"},
     };
     for (const Case& c : cases) {
