@@ -103,6 +103,7 @@ public:
     {
         HWND box = GetDlgItem(dialog, ReportNameBox);
         SetWindowWideText(box, name_);
+        nameEdited_ = false;  // the text set here is the caret line's, not an edit
         if (!name_.empty()) ShowReport(dialog, lineReading_, NameFrom::ListLine);
         // The name selected, so that typing replaces it.
         SetFocus(box);
@@ -112,9 +113,12 @@ public:
 
     void OnCommand(HWND dialog, int32_t id, int32_t code) override
     {
+        if (id == ReportNameBox && code == EN_CHANGE) nameEdited_ = true;
         if (id == IDOK) {
             HWND box = GetDlgItem(dialog, ReportNameBox);
-            ShowReport(dialog, {}, NameFrom::Typed);
+            // The caret line's name, untouched, reads as its line does; an edited one as typed.
+            if (nameEdited_ || name_.empty()) ShowReport(dialog, {}, NameFrom::Typed);
+            else ShowReport(dialog, lineReading_, NameFrom::ListLine);
             // Back in the name box, selected, for the next name.
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
         }
@@ -165,6 +169,7 @@ private:
 
     std::wstring name_;
     std::string lineReading_;
+    bool nameEdited_ = false;  // the name box changed since it was given the caret line's name
     struct ShownName {
         std::string name;  // GBK; empty when the box held a character without a GBK form
         std::string lineReading;

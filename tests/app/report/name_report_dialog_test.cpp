@@ -272,6 +272,45 @@ TEST_F(NameReportDialog, EnterShowsTheReportOfTheTypedNameAndKeepsTheDialogOpen)
     RunDialog(std::move(planned));
 }
 
+// Enter on the caret line's name, unchanged, shows the report the dialog opened with: the name
+// read as its line reads it. Once the name box is edited, even back to the same text, Enter
+// reads the name as typed.
+TEST_F(NameReportDialog, EnterOnTheCaretLinesUnchangedNameReadsItAsTheLineDoes)
+{
+    struct Case {
+        const char* what;
+        const char8_t* line;
+    };
+    static const Case cases[] = {
+        {"a surname the reading splits off", u8"宗政伟\tzōng zhèngwěi"},
+        {"a book's name in 繁体字", u8"白髮\tbái fā"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = Gbk(c.line);
+        const std::string name = line.substr(0, line.find('\t'));
+        const std::string asTheLineReads = NameReport(name, nullptr, line.substr(line.find('\t') + 1), NameFrom::ListLine);
+        ASSERT_NE(Utf8(asTheLineReads), Utf8(NameReport(name))) << "the case shows no difference";
+        PutCaret(WideOfGbk(Gbk(u8"姓名列表如下：\r\n") + line + "\r\n"), WideOfGbk(name));
+        RunDialog({[&](HWND dialog) {
+                       ASSERT_NE(dialog, nullptr);
+                       EXPECT_EQ(Utf8(TextIn(dialog, ReportBox)), Utf8(asTheLineReads));
+                       PressDialogKey(dialog, VK_RETURN);
+                   },
+                   [&](HWND dialog) {
+                       ASSERT_NE(dialog, nullptr);
+                       EXPECT_EQ(Utf8(TextIn(dialog, ReportBox)), Utf8(asTheLineReads)) << "Enter read it as typed";
+                       SetWindowTextW(GetDlgItem(dialog, ReportNameBox), WideOfGbk(name).c_str());
+                       PressDialogKey(dialog, VK_RETURN);
+                   },
+                   [&](HWND dialog) {
+                       ASSERT_NE(dialog, nullptr);
+                       ExpectReportOf(dialog, name);
+                       PressDialogKey(dialog, VK_ESCAPE);
+                   }});
+    }
+}
+
 TEST_F(NameReportDialog, EscTheCloseBoxAndCloseEndIt)
 {
     struct Case {
