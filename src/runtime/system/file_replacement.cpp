@@ -12,6 +12,9 @@ std::wstring FolderPrefix(const std::wstring& path)
     return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
 }
 
+// The temporary file's own name, "~tvXXXXX.tmp".
+constexpr size_t TemporaryNameLength = 12;
+
 class OwnedFile {
 public:
     explicit OwnedFile(HANDLE handle) : handle_(handle) {}
@@ -65,8 +68,24 @@ DWORD WriteAndFlush(OwnedFile& file, std::string_view bytes)
 
 }  // namespace
 
-DWORD ReplaceFileContents(const std::wstring& path, std::string_view bytes)
+std::wstring PathForFileCalls(const std::wstring& path)
 {
+    if (path.starts_with(L"\\\\?\\")) return path;
+    const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return path;
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed) return path;
+    full.resize(length);
+    if (FolderPrefix(full).size() + TemporaryNameLength < MAX_PATH) return path;
+    // "\\server\share\..." becomes "\\?\UNC\server\share\...".
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+DWORD ReplaceFileContents(const std::wstring& givenPath, std::string_view bytes)
+{
+    const std::wstring path = PathForFileCalls(givenPath);
     // Windows refuses to rename over a read-only file; Wine renames over it, so it is asked here.
     if (const DWORD attributes = GetFileAttributesW(path.c_str());
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))

@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,61 @@ TEST_F(FileReplacementTest, AFailedReplacementLeavesTheFolderAsItWas)
         EXPECT_NE(ReplaceFileContents(c.path, "new"), static_cast<DWORD>(ERROR_SUCCESS));
         EXPECT_EQ(Names(), before);
         EXPECT_EQ(FileBytes(In(L"read-only.txt")), OldBytes);
+    }
+}
+
+// The deepest folder Windows makes without the long form is 247 characters (CreateDirectoryW
+// leaves room for an 8.3 name); a name of 5 beside it fits MAX_PATH, the temporary file's does not.
+TEST_F(FileReplacementTest, AFileThatFitsInAFolderOfTheDeepestLengthIsWritten)
+{
+    constexpr size_t DeepestFolder = 247;
+    std::vector<std::wstring> folders;
+    std::wstring deep = folder_.path();
+    ASSERT_LT(deep.size(), DeepestFolder - 2) << "the temporary folder is too deep for the test";
+    while (deep.size() < DeepestFolder) {
+        deep += L"\\" + std::wstring(std::min<size_t>(100, DeepestFolder - deep.size() - 1), L'd');
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr)) << GetLastError();
+        folders.push_back(deep);
+    }
+    ASSERT_EQ(deep.size(), DeepestFolder);
+    const std::wstring target = deep + L"\\a.txt";
+    ASSERT_LT(target.size(), static_cast<size_t>(MAX_PATH));
+    ASSERT_GE(deep.size() + 1 + std::wstring(L"~tv00000.tmp").size(), static_cast<size_t>(MAX_PATH));
+    for (const std::string& bytes : {std::string("new"), std::string("newer, over the old")}) {
+        EXPECT_EQ(ReplaceFileContents(target, bytes), static_cast<DWORD>(ERROR_SUCCESS));
+        EXPECT_EQ(FileBytes(target), bytes);
+        EXPECT_EQ(NamesIn(deep), std::set<std::wstring>{L"a.txt"});
+    }
+    DeleteFileW(target.c_str());
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) RemoveDirectoryW(folder->c_str());
+}
+
+// Windows takes a path of MAX_PATH or more only in the "\\?\" form (Wine takes it as it is): a
+// target whose temporary file beside it would pass the limit is handed over in that form, full
+// and with backslashes only, since the form turns off the system's own clean-up of a path.
+TEST(PathForFileCallsTest, ATargetWhoseTemporaryFilePassesMaxPathTakesTheLongForm)
+{
+    const std::wstring folder247 = L"C:\\" + std::wstring(244, L'd');  // 247 characters
+    const std::wstring share247 = L"\\\\server\\share\\" + std::wstring(232, L'd');
+    struct Case {
+        const char* what;
+        std::wstring path;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"a short path, as given", L"C:\\lists\\a.txt", L"C:\\lists\\a.txt"},
+        {"a folder whose temporary file just fits", L"C:\\" + std::wstring(243, L'd') + L"\\a.txt",
+         L"C:\\" + std::wstring(243, L'd') + L"\\a.txt"},
+        {"a folder of 247 characters", folder247 + L"\\a.txt", L"\\\\?\\" + folder247 + L"\\a.txt"},
+        {"forward slashes and a step back", L"C:/" + std::wstring(244, L'd') + L"/x/../a.txt",
+         L"\\\\?\\" + folder247 + L"\\a.txt"},
+        {"a share", share247 + L"\\a.txt", L"\\\\?\\UNC\\server\\share\\" + std::wstring(232, L'd') + L"\\a.txt"},
+        {"the long form already", L"\\\\?\\" + folder247 + L"\\a.txt", L"\\\\?\\" + folder247 + L"\\a.txt"},
+    };
+    ASSERT_EQ(share247.size(), 247u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PathForFileCalls(c.path), c.expected);
     }
 }
 
