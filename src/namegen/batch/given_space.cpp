@@ -36,13 +36,10 @@ bool GivenSpace::empty() const
 
 ResolvedGiven GivenSpace::GivenAt(uint32_t index) const
 {
-    size_t at = forms_.size() - 1;
-    while (index < offsets_[at]) --at;
-    const GivenForm& form = forms_[at];
-    index -= offsets_[at];
-    if (!form.twoUnits) return form.Given(form.units->EntryWithId(index), nullptr);
-    const uint32_t d = form.units->distinct();
-    return form.Given(form.units->EntryWithId(index / d), &form.units->EntryWithId(index % d));
+    const GivenPlace place = PlaceOf(index);
+    const GivenForm& form = forms_[place.form];
+    const ResolvedEntry* second = form.twoUnits ? &form.units->EntryWithId(place.ids.second) : nullptr;
+    return form.Given(form.units->EntryWithId(place.ids.unit), second);
 }
 
 void GivenSpace::Map() const

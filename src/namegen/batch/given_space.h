@@ -3,6 +3,7 @@
 // given name has an index, 0 up to size() - 1, the same for equal texts within a form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,18 @@ struct ResolvedGiven {
     const ResolvedEntry* firstGiven;
     const ResolvedEntry* secondGiven;  // null for a name of one entry
     std::string_view verse;
+};
+
+// A given name's units in its form: the ids of its drawn entry and, for two draws, the second's.
+struct UnitIds {
+    uint32_t unit;
+    uint32_t second;  // 0 for a form of one draw
+};
+
+// A given name's place in its space: its form and its units.
+struct GivenPlace {
+    size_t form;
+    UnitIds ids;
 };
 
 struct GivenForm {
@@ -32,9 +45,18 @@ struct GivenForm {
         if (after) return {&unit, after, unit.verse};
         return {&unit, nullptr, unit.verse};
     }
+    // A given name's index within the form, from its units' ids, and back: the one place where
+    // two draws are laid out as unit * distinct + second.
+    uint32_t LocalIndex(uint32_t unit, uint32_t second) const { return twoUnits ? unit * units->distinct() + second : unit; }
+    UnitIds IdsAt(uint32_t local) const
+    {
+        if (!twoUnits) return {local, 0};
+        const uint32_t d = units->distinct();
+        return {local / d, local % d};
+    }
     uint32_t Index(const ResolvedEntry& unit, const ResolvedEntry* second) const
     {
-        return twoUnits ? unit.id * units->distinct() + second->id : unit.id;
+        return LocalIndex(unit.id, second ? second->id : 0);
     }
     // The longest given name in bytes, and its reading with an apostrophe.
     uint32_t longestText() const;
@@ -50,6 +72,17 @@ public:
     bool mixed() const { return forms_.size() > 1; }
     uint32_t offset(size_t form) const { return offsets_[form]; }
     uint32_t size() const { return size_; }
+    // The index of the given name of a form's units, and back.
+    uint32_t IndexOf(size_t form, uint32_t unit, uint32_t second) const
+    {
+        return offsets_[form] + forms_[form].LocalIndex(unit, second);
+    }
+    GivenPlace PlaceOf(uint32_t index) const
+    {
+        size_t at = forms_.size() - 1;
+        while (index < offsets_[at]) --at;
+        return {at, forms_[at].IdsAt(index - offsets_[at])};
+    }
     bool empty() const;  // a form has nothing to draw
 
     // The given name with this index; its verse is that of the entry's first position.
@@ -77,12 +110,11 @@ void GivenSpace::ForEachIndexOf(std::string_view text, Each each) const
         const GivenForm& form = forms_[at];
         uint32_t id;
         if (form.twoUnits) {
-            const uint32_t d = form.units->distinct();
             // Any split: entries of a table may be longer than one character.
             for (size_t split = 1; split < text.size(); ++split) {
                 uint32_t second;
                 if (UnitId(text.substr(0, split), at, id) && UnitId(text.substr(split), at, second))
-                    each(offsets_[at] + id * d + second);
+                    each(IndexOf(at, id, second));
             }
             continue;
         }
@@ -96,6 +128,6 @@ void GivenSpace::ForEachIndexOf(std::string_view text, Each each) const
             if (!text.ends_with(gen)) continue;
             unit = text.substr(0, text.size() - gen.size());
         }
-        if (UnitId(unit, at, id)) each(offsets_[at] + id);
+        if (UnitId(unit, at, id)) each(IndexOf(at, id, 0));
     }
 }

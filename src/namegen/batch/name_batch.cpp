@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "namegen/names/avoided_chars.h"
@@ -104,6 +105,22 @@ struct AnyName {
         return true;
     }
 };
+
+// The loops are made for each pair of a reading or none and a whole-name filter or none, so that
+// neither is tested name by name: loop(reading, keep) runs with reading a std::bool_constant and
+// keep the filter's keep when there is a filter, else AnyName.
+template <class Keep, class Loop>
+void WithEachChoice(bool withReading, bool filtered, Keep keep, Loop loop)
+{
+    if (withReading && filtered)
+        loop(std::true_type{}, keep);
+    else if (withReading)
+        loop(std::true_type{}, AnyName{});
+    else if (filtered)
+        loop(std::false_type{}, keep);
+    else
+        loop(std::false_type{}, AnyName{});
+}
 
 // Two characters from the common tables with both options off: the draws and the copies,
 // nothing else. The draws of a run of names come first and their copies after, so the copies do
@@ -389,27 +406,17 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
         auto keepPair = [filter](const ResolvedEntry& surname, uint32_t pairPosition) {
             return filter->KeepsPosition(surname.id, pairPosition);
         };
-        if (withReading && filter)
-            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keepPair);
-        else if (withReading)
-            MakeBookNames<true>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, AnyName{});
-        else if (filter)
-            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keepPair);
-        else
-            MakeBookNames<false>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, AnyName{});
+        WithEachChoice(withReading, filter != nullptr, keepPair, [&](auto reading, auto keep) {
+            MakeBookNames<reading()>(*t.surnames, drawn, pairs, *t.packedPairs, line, batch, count, keep);
+        });
         return count;
     }
     const NameDraws draws(*t.surnames, drawn, *t.space);
     if (t.pool) return MakeNewNames(draws, *t.space, *t.pool, withReading, line, batch, count);
     auto keepName = [filter](const ResolvedName& name) { return filter->KeepsIndex(name.surname->id, name.givenIndex); };
-    if (withReading && filter)
-        MakeDrawnNames<true>(draws, line, batch, count, keepName);
-    else if (withReading)
-        MakeDrawnNames<true>(draws, line, batch, count, AnyName{});
-    else if (filter)
-        MakeDrawnNames<false>(draws, line, batch, count, keepName);
-    else
-        MakeDrawnNames<false>(draws, line, batch, count, AnyName{});
+    WithEachChoice(withReading, filter != nullptr, keepName, [&](auto reading, auto keep) {
+        MakeDrawnNames<reading()>(draws, line, batch, count, keep);
+    });
     return count;
 }
 

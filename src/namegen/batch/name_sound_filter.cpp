@@ -63,11 +63,9 @@ NameSoundFilter::NameSoundFilter(bool avoidHomophones, bool avoidSameTones, cons
     SyllableSound name[MostNameSyllables];
     for (size_t at = 0; homophones_ && at < space.forms().size(); ++at) {
         const GivenForm& form = space.forms()[at];
-        const uint32_t d = form.units->distinct();
         for (uint32_t index = 0; index < form.size(); ++index) {
-            const uint32_t unit = form.twoUnits ? index / d : index;
-            const uint32_t second = form.twoUnits ? index % d : 0;
-            const uint32_t count = NameOf(UINT32_MAX, at, unit, second, name);
+            const UnitIds ids = form.IdsAt(index);
+            const uint32_t count = NameOf(UINT32_MAX, at, ids.unit, ids.second, name);
             if (AnyWordSoundsIn(name, count)) {
                 const uint32_t given = space.offset(at) + index;
                 givenTurnedAway_.push_back(given);
@@ -77,11 +75,14 @@ NameSoundFilter::NameSoundFilter(bool avoidHomophones, bool avoidSameTones, cons
     }
     const GivenForm& firstForm = space.forms()[0];
     if (firstForm.twoUnits || firstForm.before || firstForm.after) return;
-    firstFormRecords_.reserve(first.size());
+    firstFormUnits_.reserve(first.size());
     for (uint32_t position = 0; position < first.size(); ++position) {
         const Sounds& unit = forms_[0].units[firstFormIds_[position]];
-        firstFormRecords_.push_back(unit.syllables[0].sound | uint32_t(unit.tone) << ToneShift |
-                                    uint32_t(unit.count) << CountShift | (GivenAlone(firstFormIds_[position]) ? AloneBit : 0));
+        QuickUnit& quick = firstFormUnits_.emplace_back();
+        quick.sound = unit.syllables[0].sound;
+        quick.tone = unit.tone;
+        quick.count = unit.count;
+        quick.alone = GivenAlone(firstFormIds_[position]);
     }
 }
 
@@ -109,8 +110,7 @@ bool NameSoundFilter::Keeps(uint32_t surnameId, size_t at, uint32_t unitId, uint
     const FormSounds& sounds = forms_[at];
     const Sounds& surname = surnames_[surnameId];
     const Sounds& unit = sounds.units[unitId];
-    const uint32_t d = form.units->distinct();
-    const uint32_t index = space_.offset(at) + (form.twoUnits ? unitId * d + secondId : unitId);
+    const uint32_t index = space_.IndexOf(at, unitId, secondId);
     if (sameTones_ && surname.tone && unit.tone == surname.tone) {
         uint32_t count = surname.count + unit.count;
         bool oneTone = true;
@@ -145,12 +145,8 @@ bool NameSoundFilter::FullKeeps(uint32_t surnameId, size_t at, uint32_t unitId, 
 
 bool NameSoundFilter::KeepsIndex(uint32_t surnameId, uint32_t givenIndex) const
 {
-    size_t at = space_.forms().size() - 1;
-    while (givenIndex < space_.offset(at)) --at;
-    const GivenForm& form = space_.forms()[at];
-    const uint32_t local = givenIndex - space_.offset(at);
-    const uint32_t d = form.units->distinct();
-    return Keeps(surnameId, at, form.twoUnits ? local / d : local, form.twoUnits ? local % d : 0);
+    const GivenPlace place = space_.PlaceOf(givenIndex);
+    return Keeps(surnameId, place.form, place.ids.unit, place.ids.second);
 }
 
 bool NameSoundFilter::LeavesNoName() const
@@ -159,9 +155,10 @@ bool NameSoundFilter::LeavesNoName() const
     for (uint32_t surname = 0; surname < surnames_.size(); ++surname) {
         for (size_t at = 0; at < space_.forms().size(); ++at) {
             const GivenForm& form = space_.forms()[at];
-            const uint32_t d = form.units->distinct();
-            for (uint32_t index = 0; index < form.size(); ++index)
-                if (Keeps(surname, at, form.twoUnits ? index / d : index, form.twoUnits ? index % d : 0)) return false;
+            for (uint32_t index = 0; index < form.size(); ++index) {
+                const UnitIds ids = form.IdsAt(index);
+                if (Keeps(surname, at, ids.unit, ids.second)) return false;
+            }
         }
     }
     return true;

@@ -59,9 +59,14 @@ private:
         uint64_t followers[SyllableSoundLimit / 64] = {};  // a bit for each sound that follows it in a word
         bool Followed(uint16_t sound) const { return followers[sound / 64] >> (sound % 64) & 1; }
     };
-    // A first-form unit by position: its first sound, its one tone (or 0), its syllables, and
-    // whether it holds a word alone.
-    static constexpr uint32_t ToneShift = 9, CountShift = 12, AloneBit = 1u << 15;
+    // What the quick judgement needs of a first-form unit, kept by position in four bytes.
+    struct QuickUnit {
+        uint16_t sound = 0;     // its first syllable's sound
+        uint8_t tone = 0;       // its one tone throughout, else 0
+        uint8_t count : 7 = 0;  // its syllables
+        bool alone : 1 = false; // it holds a word on its own
+    };
+    static_assert(sizeof(QuickUnit) == 4);
 
     bool FullKeeps(uint32_t surnameId, size_t form, uint32_t unitId, uint32_t secondId) const;
     bool GivenAlone(uint32_t index) const { return givenAlone_[index / 64] >> (index % 64) & 1; }
@@ -80,20 +85,18 @@ private:
     std::vector<uint32_t> givenTurnedAway_;   // the given indices that hold a word on their own
     std::vector<uint64_t> givenAlone_;        // the same, a bit for each given index
     std::vector<uint32_t> firstFormIds_;      // the id of each position of the first form's table
-    std::vector<uint32_t> firstFormRecords_;  // the quick record of each position, when the form is a unit alone
+    std::vector<QuickUnit> firstFormUnits_;   // each position's quick facts, when the form is a unit alone
 };
 
 inline bool NameSoundFilter::KeepsPosition(uint32_t surnameId, uint32_t position) const
 {
-    const uint32_t record = firstFormRecords_[position];
+    const QuickUnit unit = firstFormUnits_[position];
     const Sounds& surname = surnames_[surnameId];
-    if (sameTones_ && surname.tone && (record >> ToneShift & 7) == surname.tone &&
-        surname.count + (record >> CountShift & 7) >= 3)
-        return false;
+    if (sameTones_ && surname.tone && unit.tone == surname.tone && surname.count + unit.count >= 3) return false;
     if (!homophones_) return true;
     const SurnameFacts& facts = surnameFacts_[surnameId];
-    if (facts.wordInside || (record & AloneBit)) return false;
-    return !facts.Followed(record & (SyllableSoundLimit - 1)) || FullKeeps(surnameId, 0, firstFormIds_[position], 0);
+    if (facts.wordInside || unit.alone) return false;
+    return !facts.Followed(unit.sound) || FullKeeps(surnameId, 0, firstFormIds_[position], 0);
 }
 
 template <class Each>
@@ -107,19 +110,18 @@ void NameSoundFilter::ForEachOpenedBy(size_t at, const std::vector<uint16_t>& op
             if (s.count && s.syllables[0].sound == sound) return true;
         return false;
     };
-    const uint32_t offset = space_.offset(at);
     const uint32_t d = form.units->distinct();
     if (form.before) {
         if (opens(sounds.generation))
-            for (uint32_t id = 0; id < d; ++id) each(offset + id);
+            for (uint32_t id = 0; id < d; ++id) each(space_.IndexOf(at, id, 0));
         return;
     }
     for (uint32_t id = 0; id < d; ++id) {
         if (!opens(sounds.units[id])) continue;
         if (form.twoUnits)
-            for (uint32_t second = 0; second < d; ++second) each(offset + id * d + second);
+            for (uint32_t second = 0; second < d; ++second) each(space_.IndexOf(at, id, second));
         else
-            each(offset + id);
+            each(space_.IndexOf(at, id, 0));
     }
 }
 
@@ -139,10 +141,8 @@ void NameSoundFilter::ForEachTurnedAway(uint32_t surnameId, Each turnedAway) con
             continue;
         }
         auto check = [&](uint32_t index) {
-            const uint32_t local = index - offset;
-            const uint32_t unit = form.twoUnits ? local / d : local;
-            const uint32_t second = form.twoUnits ? local % d : 0;
-            if (!Keeps(surnameId, at, unit, second)) turnedAway(index);
+            const UnitIds ids = form.IdsAt(index - offset);
+            if (!Keeps(surnameId, at, ids.unit, ids.second)) turnedAway(index);
         };
         if (sameTones_ && surname.tone) {
             // The given names of the surname's one tone throughout.
@@ -153,9 +153,9 @@ void NameSoundFilter::ForEachTurnedAway(uint32_t surnameId, Each turnedAway) con
                     if (!ofTone(sounds.units[id])) continue;
                     if (form.twoUnits) {
                         for (uint32_t second = 0; second < d; ++second)
-                            if (ofTone(sounds.units[second])) check(offset + id * d + second);
+                            if (ofTone(sounds.units[second])) check(space_.IndexOf(at, id, second));
                     } else {
-                        check(offset + id);
+                        check(space_.IndexOf(at, id, 0));
                     }
                 }
         }
