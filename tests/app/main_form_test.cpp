@@ -314,7 +314,7 @@ struct CountCase {
 TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
 {
     static const CountCase cases[] = {
-        {u8"0", -1}, {u8"abc", -1}, {u8"", -1}, {u8"-2", 0}, {u8"２", 2}, {u8"3", 3},
+        {u8"0", -1}, {u8"abc", -1}, {u8"", -1}, {u8"-1", -1}, {u8"-20", -1}, {u8"２", 2}, {u8"3", 3},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(Utf8(Gbk(c.count)));

@@ -491,23 +491,19 @@ def scenario_generate(session, tables):
         check(len(name) == 4, f"{name!r} has not four characters")
         expect_name(name, female, surnames, surname="欧阳")
 
-    for count in ("0", "abc"):
+    before = probe.text(LIST)
+    for count in ("0", "abc", "-1", "-20"):
         user.replace_text(COUNT, count)
         user.click(GENERATE)
         text = probe.notice(f"the notice for count {count!r}")
         check(text == COUNT_NOTICE, f"notice {text!r}")
         probe.dismiss_notice()
-        check(len(session.list_names()) == 60, f"count {count!r} changed the list")
+        check(probe.text(LIST) == before, f"count {count!r} changed the list")
 
-    before = probe.text(LIST)
-    user.replace_text(COUNT, "-2")
-    user.click(GENERATE)
-    # Clicks are handled in order: once the next batch of two is there, -2 has had its turn.
     user.replace_text(COUNT, "２")
     user.click(GENERATE)
     names = session.wait_for_names(62)
-    check(probe.text(LIST).startswith(before), "-2 changed the list")
-    check(probe.box(NOTICE_TITLE) is None, "-2 gave a notice")
+    check(probe.text(LIST).startswith(before), "a batch of two changed the names before it")
     for name in names[60:]:
         expect_name(name, female, surnames, surname="欧阳")
 

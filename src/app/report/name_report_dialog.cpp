@@ -48,21 +48,23 @@ DialogTemplate ReportTemplate()
     return dialog;
 }
 
+const char NothingToCopyText[] = "没有可复制的名字详情，剪贴板保持原样。";
+
 // What the dialog says after 复制, in the words of the list's copy.
 const char* CopyOutcomeText(ClipboardResult result)
 {
     switch (result) {
     case ClipboardResult::Placed:
-        return "名字详情已经复制到剪辑板。";
+        return "名字详情已经复制到剪贴板。";
     case ClipboardResult::Busy:
-        return "复制失败：剪辑板正被其他程序使用，请稍后再试。";
+        return "复制失败：剪贴板正被其他程序使用，请稍后再试。";
     case ClipboardResult::NoMemory:
-        return "复制失败：内存不足，没有复制到剪辑板。";
+        return "复制失败：内存不足，没有复制到剪贴板。";
     case ClipboardResult::NoText:  // not reached: the report is never null
     case ClipboardResult::Refused:
         break;
     }
-    return "复制失败：剪辑板没有接受名字详情，请再试一次。";
+    return "复制失败：剪贴板没有接受名字详情，请再试一次。";
 }
 
 class ReportDialog : public DialogHandler {
@@ -100,11 +102,12 @@ private:
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
     }
 
-    // The report as the box shows it, which is the report itself: the box is read-only.
+    // The report as the box shows it, which is the report itself: the box is read-only. Before
+    // any report there is nothing to copy, and what the clipboard holds stays there.
     void Copy(HWND dialog) const
     {
-        const ClipboardResult result = PlaceClipboardText(report_.c_str());
-        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), CopyOutcomeText(result));
+        const char* said = report_.empty() ? NothingToCopyText : CopyOutcomeText(PlaceClipboardText(report_.c_str()));
+        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), said);
     }
 
     std::string name_;

@@ -1,20 +1,66 @@
-// The length guard on the Save As dialog's 保存: the typed name and the folder read from the
-// dialog, a notice owned by it when the path cannot fit, and the press withheld.
+// The length guard on the Save As dialog's 保存: the typed name, the folder and the chosen type
+// read from the dialog, a notice owned by it when the path cannot fit, and the press withheld.
 #include "app/save/save_path_guard.h"
 
 #include <dlgs.h>
 
 #include <commdlg.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "gui/core/pending_exception.h"
 #include "runtime/fatal/system_seam.h"
 
 namespace {
 
-constexpr wchar_t PreviousProcedure[] = L"Tovira.SaveDialogProcedure";
+constexpr wchar_t GuardProperty[] = L"Tovira.SavePathGuard";
+
+// What the guard keeps for one dialog: the procedure it stands in front of, each type's
+// extension, and the type chosen in the dialog now.
+struct Guard {
+    WNDPROC previous;
+    std::vector<std::wstring> extensions;  // by type, from 1: ".txt", or empty where the pattern names none
+    DWORD chosenType;
+};
+
+Guard* GuardOf(HWND dialog) { return static_cast<Guard*>(GetPropW(dialog, GuardProperty)); }
+
+// Each type's extension, from the first pattern of each pair of the filter ("*.txt" gives ".txt").
+std::vector<std::wstring> ExtensionsOf(const wchar_t* filter)
+{
+    std::vector<std::wstring> extensions;
+    for (const wchar_t* name = filter; name && *name;) {
+        const wchar_t* patterns = name + wcslen(name) + 1;
+        std::wstring_view pattern(patterns);
+        pattern = pattern.substr(0, pattern.find(L';'));
+        const size_t star = pattern.rfind(L'*');
+        const std::wstring_view extension = star == std::wstring_view::npos ? pattern : pattern.substr(star + 1);
+        const bool plain = extension.size() > 1 && extension[0] == L'.' && extension.find_first_of(L"*?.", 1) == std::wstring_view::npos;
+        extensions.emplace_back(plain ? extension : std::wstring_view());
+        name = patterns + wcslen(patterns) + 1;
+    }
+    return extensions;
+}
+
+std::wstring_view ChosenExtension(const Guard& guard)
+{
+    const DWORD type = guard.chosenType;
+    return type >= 1 && type <= guard.extensions.size() ? std::wstring_view(guard.extensions[type - 1]) : std::wstring_view();
+}
 
 bool StartsWithDrive(std::wstring_view path) { return path.size() >= 2 && path[1] == L':'; }
+
+// ASCII letters alike in either case: the extensions are ASCII.
+bool EndsWithFolded(std::wstring_view text, std::wstring_view end)
+{
+    if (end.empty() || text.size() < end.size()) return false;
+    auto fold = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+    for (size_t i = 0; i < end.size(); ++i)
+        if (fold(text[text.size() - end.size() + i]) != fold(end[i])) return false;
+    return true;
+}
 
 std::wstring TextOf(HWND control)
 {
@@ -53,41 +99,75 @@ void ShowTooLongNotice(HWND dialog, size_t length)
     CurrentSystemSeam().messageBox(dialog, text.c_str(), L"提示", MB_ICONWARNING);
 }
 
+// As the house's dialog procedures do when a handler throws: the exception is kept for the
+// code that opened the dialog, and the dialog ends as 取消 ends it.
+void KeepExceptionAndCancel(HWND dialog)
+{
+    KeepPendingException(std::current_exception());
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+}
+
+// Whether 保存 is withheld from the dialog: the path cannot fit (and the notice said so), or
+// judging it failed.
+bool WithholdsSave(HWND dialog, const Guard& guard)
+{
+    try {
+        const size_t length = LongestPathFrom(FolderShown(dialog), TypedName(dialog), ChosenExtension(guard));
+        if (length <= LongestDialogPath) return false;
+        ShowTooLongNotice(dialog, length);
+    } catch (...) {
+        KeepExceptionAndCancel(dialog);
+    }
+    return true;
+}
+
 // 保存 arrives as IDOK, from the button, Enter or its access key; a path that cannot fit never
 // reaches the dialog's own procedure.
 LRESULT CALLBACK SaveDialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(dialog, PreviousProcedure));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const size_t length = LongestPathFrom(FolderShown(dialog), TypedName(dialog));
-        if (length > LongestDialogPath) {
-            ShowTooLongNotice(dialog, length);
-            return 0;
-        }
-    }
+    Guard* guard = GuardOf(dialog);
+    const WNDPROC previous = guard->previous;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && WithholdsSave(dialog, *guard)) return 0;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropW(dialog, PreviousProcedure);
+        RemovePropW(dialog, GuardProperty);
+        delete guard;
     }
     return CallWindowProcW(previous, dialog, message, wParam, lParam);
 }
 
+void PutGuardOn(HWND dialog, const OPENFILENAMEW& options)
+{
+    const LONG_PTR previous = GetWindowLongPtrW(dialog, GWLP_WNDPROC);
+    if (!previous) return;
+    auto guard = std::make_unique<Guard>(
+        Guard{reinterpret_cast<WNDPROC>(previous), ExtensionsOf(options.lpstrFilter), options.nFilterIndex});
+    if (!SetPropW(dialog, GuardProperty, guard.get())) return;
+    SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SaveDialogProcedure));
+    guard.release();
+}
+
 }  // namespace
 
-size_t LongestPathFrom(std::wstring_view folder, std::wstring_view typed)
+size_t LongestPathFrom(std::wstring_view folder, std::wstring_view typed, std::wstring_view chosenExtension)
 {
     const bool fromRoot = !typed.empty() && typed[0] == L'\\';
     const size_t before = StartsWithDrive(typed) ? 0 : fromRoot ? 2 : folder.size() + 1;
-    return before + typed.size() + AddedExtensionLength;
+    const size_t added = EndsWithFolded(typed, chosenExtension) ? 0 : AddedExtensionLength;
+    return before + typed.size() + added;
 }
 
-UINT_PTR CALLBACK GuardSavePathLength(HWND child, UINT message, WPARAM, LPARAM)
+UINT_PTR CALLBACK GuardSavePathLength(HWND child, UINT message, WPARAM, LPARAM lParam)
 {
-    if (message != WM_INITDIALOG) return 0;
     HWND dialog = GetParent(child);
-    const LONG_PTR previous = GetWindowLongPtrW(dialog, GWLP_WNDPROC);
-    if (previous && SetPropW(dialog, PreviousProcedure, reinterpret_cast<HANDLE>(previous)))
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SaveDialogProcedure));
+    try {
+        if (message == WM_INITDIALOG) PutGuardOn(dialog, *reinterpret_cast<const OPENFILENAMEW*>(lParam));
+        // CDN_TYPECHANGE: the structure's nFilterIndex is the type now chosen.
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_TYPECHANGE)
+            if (Guard* guard = GuardOf(dialog)) guard->chosenType = reinterpret_cast<const OFNOTIFYW*>(lParam)->lpOFN->nFilterIndex;
+    } catch (...) {
+        KeepExceptionAndCancel(dialog);
+    }
     // The child has no control of its own to give the focus to: the dialog keeps its choice.
     return 0;
 }

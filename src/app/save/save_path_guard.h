@@ -10,14 +10,16 @@
 
 // The longest path the dialog returns, in characters (its room, less the closing null).
 inline constexpr size_t LongestDialogPath = MAX_PATH - 1;
-// The most the dialog adds to a name typed without an extension: ".txt" or ".csv".
+// The most the dialog adds to a typed name: a dot and the default extension, of which it
+// appends at most three characters (lpstrDefExt), ".txt" or ".csv".
 inline constexpr size_t AddedExtensionLength = 4;
 
-// At most how long the path the dialog builds from typed, in folder, can be, with the extension
-// it may add: a relative name goes after the folder and a backslash, "\name" after a drive,
-// "X:…" stands alone.
-size_t LongestPathFrom(std::wstring_view folder, std::wstring_view typed);
+// At most how long the path the dialog builds from typed, in folder, can be: a relative name
+// goes after the folder and a backslash, "\name" after a drive, "X:…" stands alone. The dialog
+// adds no extension to a name that ends in chosenExtension (".txt", the chosen type's, in any
+// case); to any other it may add one, and that is counted.
+size_t LongestPathFrom(std::wstring_view folder, std::wstring_view typed, std::wstring_view chosenExtension);
 
 // The hook procedure (OFN_ENABLEHOOK, OFN_EXPLORER) of the child dialog the system makes for it:
-// it puts the guard on the Save As dialog, its parent.
+// it puts the guard on the Save As dialog, its parent, and follows the type chosen there.
 UINT_PTR CALLBACK GuardSavePathLength(HWND child, UINT message, WPARAM wParam, LPARAM lParam);

@@ -26,13 +26,10 @@ static_assert(OperationPosition(offsetof(EditBoxOperations, AppendText)) == 25);
 static_assert(OperationPosition(offsetof(EditBoxOperations, SetReadOnly)) == 26);
 static_assert(OperationPosition(offsetof(EditBoxOperations, OnContentChanged)) == 27);
 
-struct EditBox : ControlObject {
+struct EditBox : ControlOf<EditBox, EditBoxOperations> {
     int32_t assignedId;  // the control id taken at the start of Create
 
     static EditBox* Construct();
-
-    const EditBoxOperations& Operations() const { return *reinterpret_cast<const EditBoxOperations*>(operations); }
-    EditBox* Copy() const { return static_cast<EditBox*>(ControlObject::Copy()); }
 
     // Defaults: empty caption, (0, 0), 80 x 24, EditSingleLine. Kinds: EditSingleLine,
     // EditMultiLine; any other creates nothing. The handle, or 0.

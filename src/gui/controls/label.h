@@ -20,13 +20,10 @@ struct LabelOperations {
 static_assert(OperationPosition(offsetof(LabelOperations, Create)) == 23);
 static_assert(OperationPosition(offsetof(LabelOperations, SetPicture)) == 24);
 
-struct Label : ControlObject {
+struct Label : ControlOf<Label, LabelOperations> {
     int32_t assignedId;  // the control id taken at the start of Create
 
     static Label* Construct();
-
-    const LabelOperations& Operations() const { return *reinterpret_cast<const LabelOperations*>(operations); }
-    Label* Copy() const { return static_cast<Label*>(ControlObject::Copy()); }
 
     // Defaults: "HPX静态控件", (0, 0), 80 x 32, LabelRight. Kinds 20 to 25 (LabelCentred to
     // LabelVerticalLine); any other creates nothing. The three text kinds start a group.

@@ -20,16 +20,10 @@ struct PushButtonOperations {
 static_assert(OperationPosition(offsetof(PushButtonOperations, Create)) == 23);
 static_assert(OperationPosition(offsetof(PushButtonOperations, OnClick)) == 24);
 
-struct PushButton : ControlObject {
+struct PushButton : ControlOf<PushButton, PushButtonOperations> {
     int32_t assignedId;  // the control id taken at the start of Create
 
     static PushButton* Construct();
-
-    const PushButtonOperations& Operations() const
-    {
-        return *reinterpret_cast<const PushButtonOperations*>(operations);
-    }
-    PushButton* Copy() const { return static_cast<PushButton*>(ControlObject::Copy()); }
 
     // Defaults: "按钮", (0, 0), 80 x 32, ButtonNormal. Kinds: ButtonNormal, ButtonDefault.
     int32_t Create(int32_t parent, Optional<const char*> caption = {}, Optional<int32_t> left = {},

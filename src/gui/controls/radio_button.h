@@ -20,16 +20,10 @@ static_assert(OperationPosition(offsetof(RadioButtonOperations, Create)) == 23);
 static_assert(OperationPosition(offsetof(RadioButtonOperations, Checked)) == 24);
 static_assert(OperationPosition(offsetof(RadioButtonOperations, OnClick)) == 25);
 
-struct RadioButton : ControlObject {
+struct RadioButton : ControlOf<RadioButton, RadioButtonOperations> {
     int32_t assignedId;  // the control id taken at the start of Create
 
     static RadioButton* Construct();
-
-    const RadioButtonOperations& Operations() const
-    {
-        return *reinterpret_cast<const RadioButtonOperations*>(operations);
-    }
-    RadioButton* Copy() const { return static_cast<RadioButton*>(ControlObject::Copy()); }
 
     // Defaults: "单选框", (0, 0), 80 x 24. No kind.
     int32_t Create(int32_t parent, Optional<const char*> caption = {}, Optional<int32_t> left = {},

@@ -22,7 +22,7 @@ struct WebBrowserBoxOperations {
 static_assert(OperationPosition(offsetof(WebBrowserBoxOperations, Create)) == 23);
 static_assert(sizeof(WebBrowserBoxOperations) == 24 * OperationSlot);
 
-struct WebBrowserBox : ControlObject {
+struct WebBrowserBox : ControlOf<WebBrowserBox, WebBrowserBoxOperations> {
     int32_t atlModule;       // atl.dll once the first Create loaded it, else 0
     int32_t atlInitAddress;  // its AtlAxWinInit, 0 when not found or not yet looked for
     int32_t defaultStyle;    // child, visible, both scroll bars
@@ -34,12 +34,6 @@ struct WebBrowserBox : ControlObject {
     // window before it pays for the browser. Destroy frees the library only when the box's host
     // window is gone.
     static WebBrowserBox* Construct();
-
-    const WebBrowserBoxOperations& Operations() const
-    {
-        return *reinterpret_cast<const WebBrowserBoxOperations*>(operations);
-    }
-    WebBrowserBox* Copy() const { return static_cast<WebBrowserBox*>(ControlObject::Copy()); }
 
     // Defaults: DefaultPageAddress, (10, 30), the parent's outer size less 30 × 90,
     // defaultStyle, borderless (false adds a sunken client edge). The handle, or 0 when the

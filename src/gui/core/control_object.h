@@ -118,6 +118,15 @@ static_assert(offsetof(ControlObject, handle) == 4);
 static_assert(offsetof(ControlObject, id) == 28);
 static_assert(sizeof(ControlObject) == 32);
 
+// The base of each class: its own table, read as the class's table type, and a copy typed as
+// the class, held here once for every class.
+template <class Object, class Table>
+struct ControlOf : ControlObject {
+    const Table& Operations() const { return *reinterpret_cast<const Table*>(operations); }
+    // A new object of the class with every field copied; the caller owns it.
+    Object* Copy() const { return static_cast<Object*>(ControlObject::Copy()); }
+};
+
 // The common operations 2 to 22, and the common Destroy (clears handle, geometry and id;
 // visible and the class's own fields stay).
 void CommonDestroy(ControlObject& object);

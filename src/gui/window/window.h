@@ -52,7 +52,7 @@ static_assert(OperationPosition(offsetof(WindowOperations, SetShowState)) == 25)
 static_assert(OperationPosition(offsetof(WindowOperations, OnResized)) == 26);
 static_assert(OperationPosition(offsetof(WindowOperations, OnDestroyed)) == 27);
 
-struct Window : ControlObject {
+struct Window : ControlOf<Window, WindowOperations> {
     int32_t shown;         // 1 once Create has shown the window
     int32_t topmost;       // outcome of the last Topmost set
     int32_t defaultStyle;  // DefaultWindowStyle from construction on
@@ -60,9 +60,6 @@ struct Window : ControlObject {
 
     // A new object block: no window yet, shown 0, topmost 0, defaultStyle set.
     static Window* Construct();
-
-    const WindowOperations& Operations() const { return *reinterpret_cast<const WindowOperations*>(operations); }
-    Window* Copy() const { return static_cast<Window*>(ControlObject::Copy()); }
 
     // The new window's handle, or 0 when none was created. The first Window created becomes
     // the main window: its destruction posts the quit message. An exception thrown by the

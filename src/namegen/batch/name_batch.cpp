@@ -342,13 +342,16 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
         t.filter.emplace(choices.avoidHomophones, choices.avoidSameTones, *t.surnames, *t.space);
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
         t.pool.emplace(*t.surnames, *t.space);
-        t.pool->TakeNamesInList(listText);
-        // The names the filters turn away are taken from the start: what is left is exact.
-        if (t.filter)
+        // The names the filters turn away are taken from the start: what is left is exact. Taken
+        // before the list's, they tell whether the filters alone leave no name.
+        if (t.filter) {
             for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
                 t.filter->ForEachTurnedAway(surname, [&](uint32_t given) {
                     t.pool->TakeIfFree(surname * t.pool->given() + given);
                 });
+            t.noNameLeft = t.pool->remaining() == 0;
+        }
+        t.pool->TakeNamesInList(listText);
     } else if (t.filter) {
         t.noNameLeft = t.filter->LeavesNoName();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "namegen/names/common_char_levels.h"
 #include "runtime/text/text_to_integer.h"
 
 const char NameListHeader[] = "姓名列表如下：\r\n";
@@ -22,6 +23,8 @@ namespace {
 
 const char WrongCountNotice[] = "起名数量不对啦，请检查。";
 const char NoMemoryNotice[] = "内存不够放下这批姓名啦，请少起一些，列表保持原样。";
+const char GenerationOutsideFirstLevelNotice[] = "字辈不在所选的常用字（一级字）之内，这次没有生成姓名。";
+const char GenerationOutsideTwoLevelsNotice[] = "字辈不在所选的常用字（一、二级字）之内，这次没有生成姓名。";
 const char NothingForAPlaceNotice[] = "避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
 const char NoNameLeftNotice[] = "起名设置里的筛选把这个姓氏的姓名全排除啦，这次没有生成姓名。";
 const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
@@ -51,11 +54,18 @@ int32_t NameCountFromText(const char* countText) { return TextToInteger(TaggedTe
 
 PreparedBatch::PreparedBatch(int32_t count, const NameRecipe& recipe, const char* listText) : maker_(recipe, listText)
 {
-    if (count == 0) {
+    if (count <= 0) {
         notice_ = WrongCountNotice;
         return;
     }
-    if (count < 0) return;
+    // The dialog refuses a generation character outside the chosen level, but the registry may
+    // hold one: the notice names the level, which is what keeps it out.
+    const NameChoices& choices = recipe.choices;
+    if (choices.length != GivenNameLength::One && !choices.generationChar.empty() &&
+        !AllWithinLevels(choices.generationChar, choices.commonCharsOnly)) {
+        notice_ = choices.commonCharsOnly == 1 ? GenerationOutsideFirstLevelNotice : GenerationOutsideTwoLevelsNotice;
+        return;
+    }
     if (maker_.nothingForAPlace()) {
         notice_ = NothingForAPlaceNotice;
         return;
@@ -81,7 +91,7 @@ OwnedText PreparedBatch::RoomNotice(uint64_t listLength) const
 NameBatch PreparedBatch::Make(bool lastLineOpen)
 {
     if (notice_) return {notice_, false, OwnedText(), OwnedText()};
-    // A negative count makes an empty batch, with no line break before it.
+    // With every name left in the list already the batch is empty, with no line break before it.
     BatchResult result = maker_.Make(count_, lastLineOpen && count_ > 0);
     if (result.noMemory) return {NoMemoryNotice, true, OwnedText(), OwnedText()};
     NameBatch batch{nullptr, false, std::move(result.names), OwnedText()};

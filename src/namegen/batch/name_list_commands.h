@@ -10,7 +10,7 @@
 extern const char NameListHeader[];
 
 // The count box's text as a count, read the one way every command reads it: 0 for a text that
-// is no count (the count notice), a negative count makes no names.
+// is no count. A count below one, 0 or negative, gets the count notice.
 int32_t NameCountFromText(const char* countText);
 
 // What one press of the generate button yields: a notice to show instead of names, or the

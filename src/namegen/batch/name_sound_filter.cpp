@@ -10,7 +10,9 @@
 NameSoundFilter::Sounds NameSoundFilter::SoundsOf(const std::vector<SyllableSound>& syllables)
 {
     Sounds sounds;
-    // A typed surname of more than four characters keeps its last four: no word is longer.
+    // A typed surname of more than four characters keeps its last four: a word that runs on into
+    // the given name reaches no further back (no word is longer). A word before them is found
+    // over all of the surname's syllables (SurnameFacts::wordInside).
     const size_t from = syllables.size() > MostSurnameSyllables ? syllables.size() - MostSurnameSyllables : 0;
     for (size_t i = from; i < syllables.size(); ++i) sounds.syllables[sounds.count++] = syllables[i];
     const bool oneTone = !syllables.empty() && std::all_of(syllables.begin(), syllables.end(), [&](SyllableSound s) {
@@ -33,10 +35,16 @@ NameSoundFilter::NameSoundFilter(bool avoidHomophones, bool avoidSameTones, cons
 {
     if (!on()) return;
     // A surname's reading is read as the list spells it (单 shàn, 尉迟 yù chí).
+    surnameFacts_.resize(surnames.distinct());
     for (uint32_t id = 0; id < surnames.distinct(); ++id) {
         const ResolvedEntry& surname = surnames.EntryWithId(id);
-        surnames_.push_back(SoundsOf(SyllablesOfReading(std::string_view(surname.reading.text, surname.reading.length),
-                                                        std::string_view(surname.text.text, surname.text.length))));
+        const std::vector<SyllableSound> syllables =
+            SyllablesOfReading(std::string_view(surname.reading.text, surname.reading.length),
+                               std::string_view(surname.text.text, surname.text.length));
+        const Sounds& kept = surnames_.emplace_back(SoundsOf(syllables));
+        SurnameFacts& facts = surnameFacts_[id];
+        facts.wordInside = AnyWordSoundsIn(syllables.data(), static_cast<uint32_t>(syllables.size()));
+        for (uint16_t sound : SoundsOpenedBy(kept.syllables, kept.count)) facts.followers[sound / 64] |= 1ull << (sound % 64);
     }
     for (const GivenForm& form : space.forms()) {
         FormSounds& sounds = forms_.emplace_back();
@@ -51,13 +59,6 @@ NameSoundFilter::NameSoundFilter(bool avoidHomophones, bool avoidSameTones, cons
     const ResolvedTable& first = *space.forms()[0].units;
     firstFormIds_.reserve(first.size());
     for (uint32_t position = 0; position < first.size(); ++position) firstFormIds_.push_back(first[position].id);
-    surnameFacts_.resize(surnames_.size());
-    for (uint32_t id = 0; id < surnames_.size(); ++id) {
-        SurnameFacts& facts = surnameFacts_[id];
-        const Sounds& surname = surnames_[id];
-        facts.wordInside = AnyWordSoundsIn(surname.syllables, surname.count);
-        for (uint16_t sound : SoundsOpenedBy(surname.syllables, surname.count)) facts.followers[sound / 64] |= 1ull << (sound % 64);
-    }
     givenAlone_.assign(space.size() / 64 + 1, 0);
     // The given names that hold a word on their own, with any surname.
     SyllableSound name[MostNameSyllables];
@@ -133,14 +134,11 @@ bool NameSoundFilter::Keeps(uint32_t surnameId, size_t at, uint32_t unitId, uint
 
 bool NameSoundFilter::FullKeeps(uint32_t surnameId, size_t at, uint32_t unitId, uint32_t secondId) const
 {
+    // Reached with the homophones on, once one tone throughout was judged by each part's tone:
+    // the name holds only the last four syllables of a longer surname, which could not tell.
     SyllableSound name[MostNameSyllables];
     const uint32_t count = NameOf(surnameId, at, unitId, secondId, name);
-    if (sameTones_ && count >= 3 && name[0].tone) {
-        bool oneTone = true;
-        for (uint32_t i = 1; i < count; ++i) oneTone = oneTone && name[i].tone == name[0].tone && name[i].sound;
-        if (oneTone && name[0].sound) return false;
-    }
-    return !homophones_ || !AnyWordSoundsIn(name, count);
+    return !AnyWordSoundsIn(name, count);
 }
 
 bool NameSoundFilter::KeepsIndex(uint32_t surnameId, uint32_t givenIndex) const

@@ -55,7 +55,7 @@ private:
     };
     // What the quick judgement needs of a surname.
     struct SurnameFacts {
-        bool wordInside = false;
+        bool wordInside = false;  // a word sounds in the surname alone, found over all its syllables
         uint64_t followers[SyllableSoundLimit / 64] = {};  // a bit for each sound that follows it in a word
         bool Followed(uint16_t sound) const { return followers[sound / 64] >> (sound % 64) & 1; }
     };
@@ -136,7 +136,7 @@ void NameSoundFilter::ForEachTurnedAway(uint32_t surnameId, Each turnedAway) con
         const uint32_t d = form.units->distinct();
         // A word in the surname alone turns every name away; the rest is checked name by name
         // over the given names that could turn it away, which hold every one that does.
-        if (homophones_ && AnyWordSoundsIn(surname.syllables, surname.count)) {
+        if (homophones_ && surnameFacts_[surnameId].wordInside) {
             for (uint32_t index = 0; index < form.size(); ++index) turnedAway(offset + index);
             continue;
         }

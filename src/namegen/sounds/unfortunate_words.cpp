@@ -330,6 +330,19 @@ const UnfortunateWord UnfortunateWords[] = {
     {"猪狗不如", "zhū gǒu bù rú", Insult},
     {"狼心狗肺", "láng xīn gǒu fèi", Insult},
     {"忘恩负义", "wàng ēn fù yì", Insult},
+    // A surname read as the word it sounds like opens these, the rest from common given-name
+    // characters; each with the name it is heard in.
+    {"无人要", "wú rén yào", Insult},           // 吴仁耀
+    {"没人要", "méi rén yào", Insult},          // 梅仁耀
+    {"没良心", "méi liáng xīn", Insult},        // 梅良心
+    {"假人", "jiǎ rén", Insult},                // 贾仁
+    {"假仁义", "jiǎ rén yì", Insult},           // 贾仁义
+    {"假正经", "jiǎ zhèng jing", Insult},       // 贾正京
+    {"假惺惺", "jiǎ xīng xīng", Insult},        // 贾星星
+    {"假小子", "jiǎ xiǎo zi", Insult},          // 贾晓梓, said of a girl
+    {"真贱", "zhēn jiàn", Insult},              // 甄建, 甄剑
+    {"好贱", "hǎo jiàn", Insult},               // 郝建
+    {"不是人", "bù shì rén", Insult},           // 卜世仁
 
     // Sex.
     {"色狼", "sè láng", Sex},
@@ -620,6 +633,7 @@ const UnfortunateWord UnfortunateWords[] = {
     {"母夜叉", "mǔ yè chā", Joke},
     {"秦寿生", "qín shòu shēng", Joke},
     {"吴仁义", "wú rén yì", Joke},
+    {"脚后跟", "jiǎo hòu gēn", Joke},  // 矫厚根
 };
 
 const int32_t UnfortunateWordCount = sizeof UnfortunateWords / sizeof UnfortunateWords[0];

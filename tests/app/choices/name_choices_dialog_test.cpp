@@ -13,6 +13,7 @@
 #include "app/form/form_objects.h"
 #include "app/choices/name_choices_item.h"
 #include "app/settings/name_choices_store.h"
+#include "app/settings/name_options_store.h"
 #include "app/menu/name_options.h"
 #include "app/settings/settings_in_force.h"
 #include "app/settings/settings_key.h"
@@ -21,7 +22,9 @@
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "namegen/names/name_tables.h"
+#include "support/fatal_capture.h"
 #include "support/gbk.h"
+#include "support/notice_check.h"
 
 namespace {
 
@@ -452,6 +455,51 @@ TEST_F(ChoicesInTheBatch, TheStoredChoicesAndThenTheDialogsMakeTheNextBatch)
         EXPECT_EQ(names[i].substr(0, 2), Gbk(u8"张"));
         EXPECT_NE(names[i].substr(2), Gbk(u8"伟"));
     }
+}
+
+// Choices that leave nothing to make, from the registry or from a surname typed after the
+// dialog let the filters through: 生成姓名 names the choice, and the list stays as it was.
+class ChoicesThatLeaveNothing : public NameChoicesDialog {
+protected:
+    void SetUp() override
+    {
+        DeleteStoredSettings();
+        // A generation character outside the level: the dialog would refuse it, the registry holds it.
+        ASSERT_TRUE(StoreNameChoices({.generationChar = Gbk(u8"犇"), .avoidHomophones = true, .commonCharsOnly = 1}));
+        ASSERT_TRUE(StoreUniqueNames(true));
+        steps.clear();
+        stepsRun = 0;
+        BuiltForm::SetUp();
+    }
+};
+
+TEST_F(ChoicesThatLeaveNothing, TheNoticeNamesTheChoice)
+{
+    const std::string list = TextOf(Of(NameListBox));
+    {
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION,
+                             Gbk(u8"字辈不在所选的常用字（一级字）之内，这次没有生成姓名。")));
+    }
+    EXPECT_EQ(TextOf(Of(NameListBox)), list);
+    // Without the generation character, 避开谐音 stays on; then the surname 王八 leaves no name.
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        SetDlgItemTextW(dialog, GenerationCharBox, L"");
+        PressKey(dialog, VK_RETURN);
+    }});
+    ASSERT_TRUE(ReadStoredNameChoices().avoidHomophones);
+    Type(SurnameBox, Gbk(u8"王八"));
+    {
+        FatalCapture capture;
+        Click(GenerateButton);
+        ASSERT_EQ(capture.boxes().size(), 1u);
+        EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONINFORMATION,
+                             Gbk(u8"起名设置里的筛选把这个姓氏的姓名全排除啦，这次没有生成姓名。")));
+    }
+    EXPECT_EQ(TextOf(Of(NameListBox)), list);
 }
 
 }  // namespace

@@ -290,13 +290,13 @@ TEST_F(NameReportDialog, CopyPutsTheReportOnTheClipboard)
                        SendMessageW(GetDlgItem(dialog, ReportCopyButton), BM_CLICK, 0, 0);
                    }
                    EXPECT_EQ(Utf8(TextIn(dialog, ReportCopyOutcome)),
-                             Utf8(Gbk(u8"复制失败：剪辑板正被其他程序使用，请稍后再试。")));
+                             Utf8(Gbk(u8"复制失败：剪贴板正被其他程序使用，请稍后再试。")));
                    EXPECT_EQ(ClipboardText(), before);
                    SendMessageW(GetDlgItem(dialog, ReportCopyButton), BM_CLICK, 0, 0);
                },
                [&](HWND dialog) {
                    ASSERT_NE(dialog, nullptr) << "复制 closed the dialog";
-                   EXPECT_EQ(Utf8(TextIn(dialog, ReportCopyOutcome)), Utf8(Gbk(u8"名字详情已经复制到剪辑板。")));
+                   EXPECT_EQ(Utf8(TextIn(dialog, ReportCopyOutcome)), Utf8(Gbk(u8"名字详情已经复制到剪贴板。")));
                    EXPECT_EQ(Utf8(ClipboardText().value_or("")), Utf8(report));
                    EXPECT_TRUE(ClipboardUnicodeText() == WideOfGbk(report));
                    EXPECT_EQ(ClipboardLocale(), 0x0804u);
@@ -309,6 +309,24 @@ TEST_F(NameReportDialog, CopyPutsTheReportOnTheClipboard)
                    EXPECT_EQ(TextIn(dialog, ReportCopyOutcome), "");
                    PressDialogKey(dialog, VK_ESCAPE);
                }});
+}
+
+// Before any report there is nothing to copy: 复制 says so and the clipboard keeps what it held.
+TEST_F(NameReportDialog, CopyWithNoReportLeavesTheClipboardAlone)
+{
+    PutCaret(WideOfUtf8(u8"姓名列表如下：\r\n"), WideOfUtf8(u8"姓名"));
+    const std::string before = Gbk(u8"原来的文字");
+    ASSERT_TRUE(PlaceOnClipboard(CF_TEXT, before));
+    const DWORD sequence = GetClipboardSequenceNumber();
+    RunDialog({[&](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(TextIn(dialog, ReportBox), "");
+        SendMessageW(GetDlgItem(dialog, ReportCopyButton), BM_CLICK, 0, 0);
+        EXPECT_EQ(Utf8(TextIn(dialog, ReportCopyOutcome)), Utf8(Gbk(u8"没有可复制的名字详情，剪贴板保持原样。")));
+        EXPECT_EQ(ClipboardText(), before);
+        EXPECT_EQ(GetClipboardSequenceNumber(), sequence) << "the clipboard was emptied or written";
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
 }
 
 // The box holds a four-character name's report whole at 96 dots an inch: the report's own and

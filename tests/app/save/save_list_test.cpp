@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "app/save/list_file_formats.h"
 #include "app/save/save_dialog_error.h"
 #include "app/save/save_path_guard.h"
+#include "gui/core/pending_exception.h"
 #include "gui/menus/control_shortcuts.h"
 #include "runtime/fatal/system_seam.h"
 #include "runtime/text/gbk_wide.h"
@@ -296,27 +298,35 @@ TEST_F(SaveListTest, AListWithACharacterOutsideGbkIsNotSavedAsGbkAndTheNoticeSay
 }
 
 // The path the dialog builds in its MAX_PATH room: after the folder for a relative name, after a
-// drive for "\\name", alone for "X:…"; and room for the extension it adds.
+// drive for "\\name", alone for "X:…"; and room for the extension it adds, unless the name ends
+// in the chosen type's own.
 TEST(SavePathGuard, CountsThePathTheDialogBuildsFromTheTypedName)
 {
     struct Case {
         const wchar_t* folder;
         std::wstring typed;
+        const wchar_t* chosen;  // the chosen type's extension
         size_t length;
     };
     const Case cases[] = {
-        {L"C:\\users\\me", L"名单", 11 + 1 + 2 + 4},
-        {L"C:\\users\\me", L"a\\名单.txt", 11 + 1 + 8 + 4},
-        {L"C:\\users\\me", L"D:\\名单", 5 + 4},
-        {L"C:\\users\\me", L"D:名单", 4 + 4},
-        {L"C:\\users\\me", L"\\名单", 2 + 3 + 4},
-        {L"C:\\users\\me", L"", 11 + 1 + 4},
-        {L"", L"名单", 1 + 2 + 4},
-        {L"C:\\users\\me", std::wstring(243, L'a'), 11 + 1 + 243 + 4},
+        {L"C:\\users\\me", L"名单", L".txt", 11 + 1 + 2 + 4},
+        {L"C:\\users\\me", L"a\\名单.txt", L".txt", 11 + 1 + 8},
+        {L"C:\\users\\me", L"名单.TXT", L".txt", 11 + 1 + 6},
+        {L"C:\\users\\me", L"名单.csv", L".csv", 11 + 1 + 6},
+        {L"C:\\users\\me", L"名单.txt", L".csv", 11 + 1 + 6 + 4},  // another type's: counted as if one were added
+        {L"C:\\users\\me", L"名单txt", L".txt", 11 + 1 + 5 + 4},
+        {L"C:\\users\\me", L".txt", L".txt", 11 + 1 + 4},
+        {L"C:\\users\\me", L"名单.txt", L"", 11 + 1 + 6 + 4},     // a type without an extension of its own
+        {L"C:\\users\\me", L"D:\\名单", L".txt", 5 + 4},
+        {L"C:\\users\\me", L"D:名单.txt", L".txt", 8},
+        {L"C:\\users\\me", L"\\名单", L".txt", 2 + 3 + 4},
+        {L"C:\\users\\me", L"", L".txt", 11 + 1 + 4},
+        {L"", L"名单", L".txt", 1 + 2 + 4},
+        {L"C:\\users\\me", std::wstring(243, L'a'), L".txt", 11 + 1 + 243 + 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.typed.size() << " typed in " << c.folder);
-        EXPECT_EQ(LongestPathFrom(c.folder, c.typed), c.length);
+        SCOPED_TRACE(testing::Message() << c.typed.size() << " typed in " << c.folder << ", type " << c.chosen);
+        EXPECT_EQ(LongestPathFrom(c.folder, c.typed, c.chosen), c.length);
     }
     EXPECT_EQ(LongestDialogPath, 259u);
 }
@@ -373,7 +383,9 @@ protected:
         std::wstring nameBoxText;  // read back after typing
         bool stayedOpen = false;   // still open after the notice
     };
-    Driven SaveThroughTheDialog(const std::wstring& typed)
+    // typeIndex: the type the person picks first in the 保存类型 box (cmb1), counted from 0; -1
+    // keeps the one the dialog starts with.
+    Driven SaveThroughTheDialog(const std::wstring& typed, int typeIndex = -1)
     {
         Driven driven;
         const DWORD thread = GetCurrentThreadId();
@@ -388,6 +400,14 @@ protected:
                 }))
                 return;
             driven.dialogSeen = true;
+            if (typeIndex >= 0) {
+                // As a pick from the list does: the selection, then CBN_SELCHANGE and CBN_SELENDOK
+                // to the dialog (the dialog under Wine answers the second).
+                HWND types = GetDlgItem(driven.dialog, cmb1);
+                SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(typeIndex), 0);
+                for (WORD code : {WORD(CBN_SELCHANGE), WORD(CBN_SELENDOK)})
+                    SendMessageW(driven.dialog, WM_COMMAND, MAKEWPARAM(cmb1, code), reinterpret_cast<LPARAM>(types));
+            }
             SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
             std::wstring text(typed.size() + 2, L'\0');
             text.resize(SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
@@ -437,6 +457,64 @@ TEST_F(RealSaveDialog, ALongPathThatFitsIsSaved)
     EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
     EXPECT_FALSE(driven.stayedOpen);
     EXPECT_EQ(FileBytes(path + L".txt"), Utf8FileBytes(ListText));
+}
+
+// A path of 257 characters that ends in the chosen type's extension fits: the dialog adds none.
+TEST_F(RealSaveDialog, APathOf257CharactersEndingInTxtIsSaved)
+{
+    const std::wstring path = folder_.In(std::wstring(257 - folder_.path().size() - 1 - 4, L'f') + L".txt");
+    ASSERT_EQ(path.size(), 257u);
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
+    EXPECT_FALSE(driven.stayedOpen);
+    EXPECT_EQ(FileBytes(path), Utf8FileBytes(ListText));
+    EXPECT_EQ(folder_.Names().size(), 1u) << "no second extension";
+}
+
+// The guard follows the type picked in the dialog: with CSV picked, a 257-character name ending
+// in .csv gets no extension either, and is saved as CSV.
+TEST_F(RealSaveDialog, APathOf257CharactersEndingInTheTypePickedInTheDialogIsSaved)
+{
+    const std::wstring path = folder_.In(std::wstring(257 - folder_.path().size() - 1 - 4, L'k') + L".csv");
+    ASSERT_EQ(path.size(), 257u);
+    const Driven driven = SaveThroughTheDialog(path, static_cast<int>(SavedFormat::Csv) - 1);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::wstring() : boxes[0].wideText);
+    EXPECT_FALSE(driven.stayedOpen);
+    EXPECT_EQ(FileBytes(path), CsvFileBytes(ListText));
+    EXPECT_EQ(folder_.Names().size(), 1u) << "no second extension";
+}
+
+// A path too long that ends in the chosen type's extension: the notice counts it as typed.
+TEST_F(RealSaveDialog, TheNoticeCountsNoExtensionForANameThatHasIt)
+{
+    const std::wstring path = folder_.In(std::wstring(300 - folder_.path().size() - 1 - 4, L'h') + L".TXT");
+    ASSERT_EQ(path.size(), 300u);
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(IsWideNotice(boxes[0], MB_ICONWARNING,
+                             std::wstring(L"路径太长：连同文件夹和扩展名有 300 个字符，保存对话框最多能用 259 个。"
+                                          L"请换一个短一些的文件名或文件夹。")));
+    EXPECT_TRUE(driven.stayedOpen);
+    EXPECT_TRUE(folder_.Names().empty());
+}
+
+// An exception in the guard does not cross into the system's dialog: it ends the dialog as 取消
+// does and reaches the code that opened it; nothing is written.
+int WINAPI ThrowingBox(HWND, LPCWSTR, LPCWSTR, UINT) { throw std::runtime_error("the notice failed"); }
+
+TEST_F(RealSaveDialog, AnExceptionInTheGuardEndsTheDialogAndIsKept)
+{
+    CurrentSystemSeam().messageBox = &ThrowingBox;
+    const std::wstring path = folder_.In(std::wstring(300, L'g'));
+    const Driven driven = SaveThroughTheDialog(path);
+    ASSERT_TRUE(driven.dialogSeen);
+    EXPECT_FALSE(driven.stayedOpen) << "the dialog stayed open";
+    EXPECT_THROW(RethrowPendingException(), std::runtime_error);
+    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_EQ(ListNow(), ListText);
 }
 
 // A dialog the system could not show says why; one the person cancelled says nothing.

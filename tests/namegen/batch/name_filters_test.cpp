@@ -142,6 +142,8 @@ TEST_F(Filters, ExhaustionIsExact)
         {NameSource::CommonChars, u8"欧阳", {.length = GivenNameLength::Mixed, .avoidHomophones = true, .avoidSameTones = true}},
         {NameSource::Shijing, u8"胡", allFilters},
         {NameSource::Chuci, u8"王", {.length = GivenNameLength::Mixed, .avoidSameTones = true, .commonCharsOnly = 2}},
+        // A typed surname longer than any word, whose last syllables open words (马桶, 马屁).
+        {NameSource::CommonChars, u8"张三李四马", {.length = GivenNameLength::Mixed, .avoidHomophones = true, .avoidSameTones = true}},
     };
     for (const auto& c : cases) {
         const std::string surname = Gbk(c.surname);
@@ -172,6 +174,93 @@ TEST_F(Filters, DrawnSurnamesLeaveOutWhatTheFiltersTurnAway)
     for (const std::string& name : NamesOf(recipe, 30000)) {
         SCOPED_TRACE(Utf8(name));
         ASSERT_TRUE(Passes(allFilters, name.substr(0, name.size() - 4), name.substr(name.size() - 4)));
+    }
+}
+
+// The teases of a surname heard as a word (贾仁 假人, 甄建 真贱): every name the tables make
+// holds them without the filter, and with 避开谐音 none is made, of either length.
+TEST_F(Filters, NoNameOfASurnameTeaseIsMade)
+{
+    const struct {
+        const char8_t* surname;
+        const char8_t* opening;  // the given names that make the tease start so
+        size_t unfiltered;       // how many of the surname's names start so, of both lengths
+    } cases[] = {
+        {u8"贾", u8"仁", 1 + 151},
+        {u8"甄", u8"健", 1 + 151},
+        {u8"郝", u8"建", 1 + 151},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.surname)));
+        const std::string surname = Gbk(c.surname);
+        const std::string opening = Gbk(c.opening);
+        auto startingSo = [&](const NameChoices& choices) {
+            const NameRecipe recipe{.surname = surname, .choices = choices, .options = {.noRepeats = true}};
+            size_t count = 0;
+            for (const std::string& name : NamesOf(recipe, 10000000))
+                count += name.compare(surname.size(), opening.size(), opening) == 0;
+            return count;
+        };
+        EXPECT_EQ(startingSo({.length = GivenNameLength::Mixed}), c.unfiltered);
+        EXPECT_EQ(startingSo({.length = GivenNameLength::Mixed, .avoidHomophones = true}), 0u);
+    }
+}
+
+// A typed surname of five or more characters hides no word from the filter: one in its first
+// characters leaves no name, as one in its last characters does.
+TEST_F(Filters, ALongTypedSurnameHidesNoWordInIt)
+{
+    for (const char8_t* surname : {u8"王八张三李", u8"王八张三李四", u8"张三李四王八", u8"狗屎张三李四周"}) {
+        SCOPED_TRACE(Utf8(Gbk(surname)));
+        const NameRecipe recipe{.surname = Gbk(surname), .choices = {.avoidHomophones = true}};
+        EXPECT_TRUE(NameBatchMaker(recipe, nullptr).noNameLeft());
+        EXPECT_TRUE(NamesOf(recipe, 20).empty());
+        NameRecipe unique = recipe;
+        unique.options.noRepeats = true;
+        EXPECT_EQ(NameBatchMaker(unique, nullptr).namesLeft(), 0u);
+    }
+    const NameRecipe plain{.surname = Gbk(u8"张三李四周"), .choices = {.avoidHomophones = true}};
+    EXPECT_EQ(NamesOf(plain, 20).size(), 20u);
+}
+
+// Each notice names the choice that leaves nothing: the filters, with or without no repeats and
+// whatever the list holds, or the level a stored generation character lies outside.
+TEST_F(Filters, TheNoticeNamesWhatLeavesNothing)
+{
+    const std::string filtersLeaveNone = Gbk(u8"起名设置里的筛选把这个姓氏的姓名全排除啦，这次没有生成姓名。");
+    const std::string header = ListHeader();
+    const std::string list = header + Gbk(u8"王八明\r\n");
+    for (bool noRepeats : {false, true})
+        for (const char* listText : {static_cast<const char*>(nullptr), header.c_str(), list.c_str()}) {
+            SCOPED_TRACE(testing::Message() << "no repeats " << noRepeats << ", list " << (listText ? listText : "none"));
+            const NameRecipe wangBa{.surname = Gbk(u8"王八"), .choices = {.avoidHomophones = true},
+                                    .options = {.noRepeats = noRepeats}};
+            NameBatch batch = GenerateNames(20, wangBa, listText);
+            ASSERT_NE(batch.notice, nullptr);
+            EXPECT_EQ(Utf8(batch.notice), Utf8(filtersLeaveNone));
+            EXPECT_EQ(batch.names.get(), nullptr);
+        }
+    const struct {
+        uint8_t levels;
+        GivenNameLength length;
+        const char8_t* notice;  // null: names are made
+    } generationCases[] = {
+        {1, GivenNameLength::Two, u8"字辈不在所选的常用字（一级字）之内，这次没有生成姓名。"},
+        {2, GivenNameLength::Mixed, u8"字辈不在所选的常用字（一、二级字）之内，这次没有生成姓名。"},
+        {1, GivenNameLength::One, nullptr},  // a one-character given name has no generation character
+        {0, GivenNameLength::Two, nullptr},
+    };
+    for (const auto& c : generationCases) {
+        SCOPED_TRACE(testing::Message() << "levels " << int(c.levels) << ", length " << int(c.length));
+        const NameRecipe recipe{.choices = {.generationChar = Gbk(u8"犇"), .length = c.length, .commonCharsOnly = c.levels}};
+        NameBatch batch = GenerateNames(20, recipe);
+        if (!c.notice) {
+            EXPECT_EQ(batch.notice, nullptr);
+            EXPECT_EQ(BatchLines(batch.names.get() ? batch.names.get() : "").size(), 20u);
+            continue;
+        }
+        ASSERT_NE(batch.notice, nullptr);
+        EXPECT_EQ(Utf8(batch.notice), Utf8(Gbk(c.notice)));
     }
 }
 

@@ -80,9 +80,11 @@ TEST_F(GenerateNamesTest, MakesOneLinePerNameFromTheTables)
     }
 }
 
-TEST_F(GenerateNamesTest, ACountOfZeroGivesTheNoticeAndNoNames)
+// A count below one, however it is written, gets the one count notice.
+TEST_F(GenerateNamesTest, ACountBelowOneGivesTheNoticeAndNoNames)
 {
-    static const char8_t* const counts[] = {u8"0", u8"", u8"abc", u8"零", u8"  ", u8"-0", u8"x5"};
+    static const char8_t* const counts[] = {u8"0",  u8"",   u8"abc", u8"零", u8"  ",          u8"-0",
+                                            u8"x5", u8"-1", u8"-20", u8"-2", u8"-2147483648", u8"-99999999999"};
     for (const char8_t* count : counts) {
         SCOPED_TRACE(Utf8(Gbk(count)));
         FixedDrawSource source(0);
@@ -93,19 +95,6 @@ TEST_F(GenerateNamesTest, ACountOfZeroGivesTheNoticeAndNoNames)
         EXPECT_EQ(source.reads(), 0);
     }
     EXPECT_EQ(NameCountFromText(nullptr), 0);
-}
-
-TEST_F(GenerateNamesTest, ANegativeCountGivesAnEmptyBatchAndNoNotice)
-{
-    static const char* const counts[] = {"-2", "-2147483648"};
-    for (const char* count : counts) {
-        SCOPED_TRACE(count);
-        FixedDrawSource source(0);
-        NameBatch batch = GenerateNames(NameCountFromText(count));
-        EXPECT_EQ(batch.notice, nullptr);
-        EXPECT_EQ(batch.names.length(), 0);
-        EXPECT_EQ(source.reads(), 0);
-    }
 }
 
 // What the batch must be: every name made by GenerateName and joined onto the batch text with
@@ -257,7 +246,7 @@ TEST_F(GenerateNamesTest, ACountThatCannotFitGetsTheNoticeWithTheLargestCountLef
         {"a list already full", "1", "", false, limit, plain, true},
         {"a wrong count is left to the count notice", "abc", "", false, limit, 0},
         {"zero", "0", "", false, limit, 0},
-        {"a negative count makes no names", "-5", "", false, limit, 0},
+        {"a negative count is left to the count notice", "-5", "", false, limit, 0},
     };
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,8 +27,9 @@ TEST(ChinaSummerTimeTable, IntervalsFollowEachOtherAnHourAhead)
         SCOPED_TRACE(i);
         EXPECT_EQ(ChinaSummerTime[i].offsetMinutes, 9 * 60);
         EXPECT_LT(ChinaSummerTime[i].startUtc, ChinaSummerTime[i].endUtc);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(ChinaSummerTime[i - 1].endUtc, ChinaSummerTime[i].startUtc);
+        }
     }
     EXPECT_GE(ChinaSummerTime[0].startUtc, UtcSeconds(1919, 1, 1, 0, 0));
     EXPECT_LT(ChinaSummerTime[ChinaSummerTimeCount - 1].endUtc, UtcSeconds(1992, 1, 1, 0, 0));
