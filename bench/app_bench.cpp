@@ -2,7 +2,7 @@
 // the same text, a short batch onto a long list against one onto the header, whether the list
 // still works after a million names, ten million names in one click with the memory they take,
 // start-up time against a bare window, and the report dialog opened on a list of a million
-// names. Prints figures; it is not a test.
+// names, with and without a birth. Prints figures; it is not a test.
 #include <windows.h>
 
 #include <psapi.h>
@@ -20,6 +20,7 @@
 #include "app/report/caret_name.h"
 #include "app/report/name_report_dialog.h"
 #include "app/report/name_report_item.h"
+#include "app/settings/settings_in_force.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
@@ -292,13 +293,15 @@ void MeasureTenMillion(const char* surname)
     SetWindowTextW(Of(SurnameBox), L"");
 }
 
-// The report dialog on a list of 10^6 names: from the command until the dialog, its report shown,
-// first waits for input (the WM_ENTERIDLE its loop sends the owner once its queue is empty).
+// The report dialog on a list of 10^6 names, without a birth and with one in force (rounds taken
+// by turns in one run): from the command until the dialog, its report shown, first waits for
+// input (the WM_ENTERIDLE its loop sends the owner once its queue is empty).
 struct ReportOpening {
     WNDPROC mainProcedure = nullptr;
     double started = 0;
     double opened = -1;
     bool reportShown = false;
+    bool birthShown = false;
 } reportOpening;
 
 LRESULT CALLBACK SeeDialogIdle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -306,7 +309,9 @@ LRESULT CALLBACK SeeDialogIdle(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && reportOpening.opened < 0) {
         reportOpening.opened = SecondsNow() - reportOpening.started;
         HWND dialog = reinterpret_cast<HWND>(lParam);
-        reportOpening.reportShown = GetWindowTextLengthW(GetDlgItem(dialog, ReportBox)) > 0;
+        const std::wstring report = WideTextOf(GetDlgItem(dialog, ReportBox));
+        reportOpening.reportShown = !report.empty();
+        reportOpening.birthShown = report.find(L"\r\n\u516B\u5B57\uFF1A") != std::wstring::npos;  // 八字：
         EndDialog(dialog, IDCANCEL);
     }
     return CallWindowProcW(reportOpening.mainProcedure, window, message, wParam, lParam);
@@ -323,13 +328,25 @@ void MeasureReportOnMillion()
     const LRESULT lastStart = SendMessageW(list, EM_LINEINDEX, lastLine, 0);
     SendMessageW(list, EM_SETSEL, lastStart, lastStart);
     Settle();
-    std::vector<double> opened, read;
-    bool shown = true;
-    for (int round = 0; round < 5; ++round) {
+    // A birth whose report has every line, the 注意： line too: 23:30 under 23 点换日.
+    BirthMoment birth;
+    birth.year = 2000;
+    birth.month = 1;
+    birth.day = 1;
+    birth.hourKnown = true;
+    birth.hour = 23;
+    birth.minute = 30;
+    birth.trueSolarTime = true;
+    birth.longitude = 116.4;
+    std::vector<double> opened[2], read;
+    bool shown[2] = {true, true};
+    for (int round = 0; round < 10; ++round) {
+        const int withBirth = round % 2;
+        SetBirth(withBirth ? std::optional<BirthMoment>(birth) : std::nullopt);
         double started = SecondsNow();
         const std::string name = NameOnCaretLine(list);
         read.push_back(SecondsNow() - started);
-        shown = shown && !name.empty();
+        shown[withBirth] = shown[withBirth] && !name.empty();
         reportOpening.mainProcedure =
             reinterpret_cast<WNDPROC>(SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SeeDialogIdle)));
         reportOpening.opened = -1;
@@ -337,12 +354,16 @@ void MeasureReportOnMillion()
         SendMessageW(main, WM_SYSCOMMAND, NameReportCommand, 0);
         SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reportOpening.mainProcedure));
         RethrowPendingException();
-        opened.push_back(reportOpening.opened);
-        shown = shown && reportOpening.opened >= 0 && reportOpening.reportShown;
+        opened[withBirth].push_back(reportOpening.opened);
+        shown[withBirth] = shown[withBirth] && reportOpening.opened >= 0 && reportOpening.reportShown &&
+                           reportOpening.birthShown == (withBirth == 1);
         Settle();
     }
+    SetBirth(std::nullopt);
     std::printf("report on 10^6 names %.1f ms   (goal: within 100; median of 5, the caret on the last name%s)\n",
-                Median(opened) * 1e3, shown ? "" : "; NO REPORT SHOWN");
+                Median(opened[0]) * 1e3, shown[0] ? "" : "; NO REPORT SHOWN, OR BIRTH LINES IN IT");
+    std::printf("  with a birth       %.1f ms   (goal: within 100; median of 5, by turns with the row above%s)\n",
+                Median(opened[1]) * 1e3, shown[1] ? "" : "; NO BIRTH LINES SHOWN");
     std::printf("  the caret's name read from the list in %.1f ms\n\n", Median(read) * 1e3);
     Click(ClearButton);
 }

@@ -12,6 +12,9 @@
 #include "bench_clock.h"
 #include "best_by_turns.h"
 #include "namegen/batch/name_list_commands.h"
+#include "namegen/calendar/birth_chart.h"
+#include "namegen/calendar/birth_check.h"
+#include "namegen/calendar/civil_days.h"
 #include "namegen/names/name_tables.h"
 #include "namegen/draw/random_draw.h"
 #include "runtime/memory/heap_block.h"
@@ -90,6 +93,36 @@ void FirstTouch(size_t bytes)
     char* block = static_cast<char*>(HeapAlloc(RuntimeHeap(), HEAP_ZERO_MEMORY, bytes + 1));
     for (size_t at = 0; at < bytes; at += 4096) block[at] = 1;
     HeapFree(RuntimeHeap(), 0, block);
+}
+
+// Births spread over the years the program takes by a prime step of minutes (every year, month
+// and hour comes), the zones, 子时 rules, true solar time and unknown hours by turns; the clock
+// times summer time skipped are left out.
+std::vector<BirthMoment> SpreadBirths(size_t count)
+{
+    const int64_t first = DaysFromCivil(1901, 1, 1), minutes = (DaysFromCivil(2100, 1, 1) - first) * 1440;
+    std::vector<BirthMoment> births;
+    for (int64_t i = 0; births.size() < count; ++i) {
+        const int64_t minute = i * 104729 % minutes;
+        const CivilDate date = CivilFromDays(first + minute / 1440);
+        BirthMoment birth;
+        birth.year = date.year;
+        birth.month = date.month;
+        birth.day = date.day;
+        birth.hourKnown = i % 16 != 0;
+        birth.hour = int32_t(minute / 60 % 24);
+        birth.minute = int32_t(minute % 60);
+        birth.ziRule = i % 2 ? ZiHourRule::DayChangesAt23 : ZiHourRule::DayChangesAtMidnight;
+        birth.trueSolarTime = i % 3 == 0;
+        birth.longitude = 80 + double(i % 50);
+        if (i % 5 == 0) {
+            birth.beijingClock = false;
+            birth.utcOffsetMinutes = 540;
+        }
+        if (IsRepeatedClockHour(birth)) birth.repeated = RepeatedHour::Earlier;
+        if (CheckBirth(birth).problem == BirthProblem::None) births.push_back(birth);
+    }
+    return births;
 }
 
 // With noRepeats: how many names a batch of the recipe can make at most.
@@ -260,6 +293,53 @@ int main()
         std::printf("all %ld names of %s for a typed surname, filtered, none twice: %.2f ms\n", long(NamesLeft(typed)),
                     source.name, exhaust * 1e3);
     }
+
+    // The favoured elements (水, as for a chart that lacks it) at 10^6 names, each source against
+    // its unfiltered batch, by turns; then all of a typed surname's names that bring water.
+    const NameChoices favoured{.favouredElements = 4};
+    // The first favoured batch works out every GBK Hanzi's element once.
+    const double firstFavoured = BestSeconds(1, [&] { Make(1000, {.choices = favoured}); });
+    std::printf("\nfirst favoured batch of 1000 names (every Hanzi's element worked out): %.2f ms\n", firstFavoured * 1e3);
+    std::printf("\n%-26s %10s %12s %14s %12s %14s %10s\n", "source", "names", "favoured ms", "names/s", "unfiltered ms",
+                "names/s", "x unfiltered");
+    for (const auto& source : sources) {
+        Make(1000, {.source = source.source, .choices = favoured});  // tables built on first use, not timed
+        const std::vector<double> best = BestSecondsByTurns(
+            million.runs, {[&] { Make(million.count, {.source = source.source}); },
+                           [&] { Make(million.count, {.source = source.source, .choices = favoured}); }});
+        std::printf("%-26s %10ld %12.3f %14.0f %12.3f %14.0f %10.2f\n",
+                    (std::string(source.name) + ", favoured elements").c_str(), long(million.count), best[1] * 1e3,
+                    million.count / best[1], best[0] * 1e3, million.count / best[0], best[0] / best[1]);
+    }
+    for (const auto& source : sources) {
+        const NameRecipe typed{.source = source.source, .surname = "\xC0\xEE", .choices = favoured, .options = unique};
+        const double exhaust = BestSeconds(5, [&] { Make(10000000, typed); });
+        std::printf("all %ld names of %s for a typed surname, favoured elements, none twice: %.2f ms\n",
+                    long(NamesLeft(typed)), source.name, exhaust * 1e3);
+    }
+
+    // The chart of 10^5 births, and the report's birth lines for them (the chart, 农历 and the
+    // notices where a convention decides).
+    const std::vector<BirthMoment> births = SpreadBirths(100000);
+    int32_t lacking = 0;
+    size_t linesBytes = 0;
+    const std::vector<double> birthBest = BestSecondsByTurns(
+        5, {[&] {
+                for (const BirthMoment& birth : births) lacking += ChartOf(birth).lackingPlain != 0;
+            },
+            [&] {
+                for (const BirthMoment& birth : births) linesBytes += BirthReportLines(birth).size();
+            }});
+    sink = lacking + int32_t(linesBytes);
+    std::printf("\n%-18s %10s %12s %14s %12s\n", "birth", "moments", "ms", "moments/s", "us each");
+    std::printf("%-18s %10ld %12.3f %14.0f %12.3f\n", "chart", long(births.size()), birthBest[0] * 1e3,
+                births.size() / birthBest[0], birthBest[0] * 1e6 / births.size());
+    std::printf("%-18s %10ld %12.3f %14.0f %12.3f\n", "report lines", long(births.size()), birthBest[1] * 1e3,
+                births.size() / birthBest[1], birthBest[1] * 1e6 / births.size());
+    size_t noticed = 0;
+    for (const BirthMoment& birth : births) noticed += !ConventionNotice(birth).empty();
+    std::printf("births where a convention decides (a notice): %ld of %ld (%.1f%%)\n", long(noticed),
+                long(births.size()), 100.0 * double(noticed) / double(births.size()));
 
     ReleaseNameTables();
     return 0;

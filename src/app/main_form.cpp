@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/birth/birth_item.h"
 #include "app/form/command_state.h"
 #include "app/form/form_layout.h"
 #include "app/form/form_objects.h"
@@ -128,6 +129,7 @@ bool CreateMainForm()
     AddNameSourceMenu(AsWindow(MainWindow->Handle()));
     AddNameChoicesItem(AsWindow(MainWindow->Handle()));
     AddNameReportCommand(AsWindow(MainWindow->Handle()));
+    AddBirthCommand(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));

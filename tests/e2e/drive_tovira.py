@@ -1174,7 +1174,159 @@ def scenario_name_report(session, tables):
     session.expect_ended("alt+F4")
 
 
+BIRTH_TITLE = "生辰八字"
+# The birth dialog's controls.
+(BIRTH_DATE, BIRTH_TIME, HOUR_UNKNOWN, BEIJING_CLOCK, OTHER_OFFSET, UTC_OFFSET, TRUE_SOLAR, PLACES, LONGITUDE,
+ ZI_AT_23, ZI_AT_MIDNIGHT, REPEATED_QUESTION, EARLIER_HOUR, LATER_HOUR, BIRTH_MESSAGE) = range(1401, 1416)
+CHART_CELLS = 1430  # + 4 * row (天干, 地支, 藏干, 纳音) + pillar
+FAVOURED_FIRST = 1480  # 起名偏重五行's check boxes, 金 木 水 火 土
+SUPPLY_LACKING = 1485  # 按八字补缺
+WS_VISIBLE = 0x10000000
+
+
+def scenario_birth(session, tables):
+    """The birth dialog from Ctrl+B: a date and a time typed, the chart shown as they are typed;
+    an impossible date named in the dialog, which stays open with nothing stored; Enter stores the
+    birth, and 名字详情 (Ctrl+D) then reads its lines; a repeated hour asked and its answer stored;
+    按八字补缺 ticking what a chart lacks, and the names made then bringing it."""
+    user, probe = session.user, session.probe
+    user.click(GENERATE)
+    names = session.wait_for_names(20)
+
+    def open_dialog():
+        user.point_at(LIST)
+        user.key("ctrl+b")
+        dialog = wait_for("the birth dialog owned by the main window", probe.dialog)
+        check(dialog["title"] == BIRTH_TITLE, f"dialog {dialog['title']!r}")
+        return dialog["hwnd"]
+
+    def fields(hwnd):
+        return probe.dialog_controls(hwnd)
+
+    def click(hwnd, ident):
+        left, top, right, bottom = fields(hwnd)[ident]["rect"]
+        xdotool("mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2), "click", "1")
+
+    def replace(hwnd, ident, text):
+        click(hwnd, ident)
+        xdotool("key", "ctrl+End", "ctrl+shift+Home", "BackSpace")
+        xdotool("type", "--delay", "15", "--", text)
+        wait_for(f"the box to read {text!r}", lambda: fields(hwnd)[ident]["text"] == text, timeout=5)
+
+    def stems(hwnd):
+        shown = fields(hwnd)
+        return " ".join(shown[CHART_CELLS + pillar]["text"] for pillar in range(4))
+
+    def stored():
+        return {name: probe.registry(name) for name in ("BirthMoment", "BirthUtcOffset", "BirthLongitude", "ZiHourRule")}
+
+    hwnd = open_dialog()
+    check(fields(hwnd)[BEIJING_CLOCK]["check"] == 1, "北京时间 is not the default")
+    check(fields(hwnd)[ZI_AT_23]["check"] == 1, "23 点换日 is not the default")
+    replace(hwnd, BIRTH_DATE, "1990-02-04")
+    replace(hwnd, BIRTH_TIME, "11:30")
+    wait_for("the chart of 1990-02-04 11:30", lambda: stems(hwnd) == "庚 戊 庚 壬", timeout=5)
+
+    # Before 立春 (10:14) the year and month are the old ones, as soon as the time reads so.
+    replace(hwnd, BIRTH_TIME, "10:00")
+    wait_for("the chart of 10:00", lambda: stems(hwnd) == "己 丁 庚 辛", timeout=5)
+    replace(hwnd, BIRTH_TIME, "11:30")
+
+    replace(hwnd, BIRTH_DATE, "2023-02-29")
+    wait_for("the impossible date named", lambda: fields(hwnd)[BIRTH_MESSAGE]["text"] != "", timeout=5)
+    check(stems(hwnd) == "   ", f"a chart for an impossible date: {stems(hwnd)!r}")
+    user.key("Return")
+    # The next input reaches the box only after Enter has been handled: the dialog is still there.
+    replace(hwnd, BIRTH_DATE, "1990-02-04")
+    check(probe.alive(hwnd), "Enter on an impossible date closed the dialog")
+    check(all(value is None for value in stored().values()), f"an impossible date stored {stored()}")
+    wait_for("the chart back", lambda: stems(hwnd) == "庚 戊 庚 壬", timeout=5)
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    expected = {"BirthMoment": "1990-02-04 11:30", "BirthUtcOffset": "", "BirthLongitude": "", "ZiHourRule": 0}
+    check(stored() == expected, f"stored {stored()}")
+
+    # The report on the list's first name tells of the birth.
+    user.click(LIST)
+    user.key("ctrl+Home", "Down")
+    user.key("ctrl+d")
+    dialog = wait_for("the report dialog", probe.dialog)
+    check(dialog["title"] == REPORT_TITLE, f"dialog {dialog['title']!r}")
+    report = lambda: probe.dialog_controls(dialog["hwnd"])[REPORT_TEXT]["text"].split("\r\n")
+    wait_for("the first name's report", lambda: report()[0] == "姓名：" + names[0], timeout=20)
+    lines = report()
+    for line in ("八字：庚午 戊寅 庚子 壬午", "日主：庚（金）", "五行：金 2，木 1，水 2，火 2，土 1；缺：无"):
+        check(line in lines, f"no line {line!r} in the report: {lines}")
+    check(any(line.startswith("农历：庚午年正月初九") for line in lines), f"no 农历 line in {lines}")
+    check(any(line.startswith("生辰：") for line in lines), f"no 生辰 line in {lines}")
+    user.key("Escape")
+    wait_for("the report gone after Esc", lambda: not probe.alive(dialog["hwnd"]))
+
+    # The clock stood at 01:30 twice on 1991-09-15: asked, and the answer stored.
+    hwnd = open_dialog()
+    check(fields(hwnd)[BIRTH_DATE]["text"] == "1990-02-04", "the stored date is not shown")
+    check(not fields(hwnd)[EARLIER_HOUR]["style"] & WS_VISIBLE, "the repeated hour's question shows for 11:30")
+    replace(hwnd, BIRTH_DATE, "1991-09-15")
+    replace(hwnd, BIRTH_TIME, "01:30")
+    wait_for("the repeated hour's question", lambda: fields(hwnd)[EARLIER_HOUR]["style"] & WS_VISIBLE, timeout=5)
+    user.key("Return")
+    # As above: the click is handled after Enter, so the dialog that takes it is still open.
+    click(hwnd, LATER_HOUR)
+    wait_for("the later hour checked", lambda: fields(hwnd)[LATER_HOUR]["check"] == 1, timeout=5)
+    check(probe.registry("BirthMoment") == "1990-02-04 11:30", f"stored without an answer: {stored()}")
+    wait_for("the chart with the answer", lambda: stems(hwnd) != "   ", timeout=5)
+    click(hwnd, BIRTH_TIME)
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    check(probe.registry("BirthMoment") == "1991-09-15 01:30 +08:00", f"stored {stored()}")
+
+    # 起名偏重五行: 1988-06-15 13:30 (戊辰 戊午 辛丑 甲午) lacks 水; 按八字补缺 ticks it alone, Enter
+    # stores it, and each name of the next batch brings 水, as 名字详情 reads its 名字五行 line.
+    hwnd = open_dialog()
+    replace(hwnd, BIRTH_DATE, "1988-06-15")
+    replace(hwnd, BIRTH_TIME, "13:30")
+    wait_for("the chart of 1988-06-15 13:30", lambda: stems(hwnd) == "戊 戊 辛 甲", timeout=5)
+    click(hwnd, SUPPLY_LACKING)
+    wait_for("水 ticked", lambda: fields(hwnd)[FAVOURED_FIRST + 2]["check"] == 1, timeout=5)
+    ticks = [fields(hwnd)[FAVOURED_FIRST + element]["check"] for element in range(5)]
+    check(ticks == [0, 0, 1, 0, 0], f"按八字补缺 ticked {ticks}")
+    user.key("Return")
+    wait_for("the dialog gone after Enter", lambda: not probe.alive(hwnd))
+    check(probe.registry("FavouredElements") == 4, f"FavouredElements {probe.registry('FavouredElements')!r}")
+    user.click(CLEAR)
+    wait_for("the list cleared", lambda: session.list_names() == [], timeout=10)
+    user.click(GENERATE)
+    favoured = session.wait_for_names(20)
+    user.click(LIST)
+    user.key("ctrl+Home")
+    for name in favoured[:3]:
+        user.key("Down")
+        user.key("ctrl+d")
+        dialog = wait_for("the report dialog", probe.dialog)
+        report = lambda: probe.dialog_controls(dialog["hwnd"])[REPORT_TEXT]["text"].split("\r\n")
+        wait_for(f"the report on {name}", lambda: report()[0] == "姓名：" + name, timeout=20)
+        line = next((line for line in report() if line.startswith("名字五行：")), "")
+        check(" 水（" in line and line.endswith("；补：水"), f"{name}: {line!r}")
+        user.key("Escape")
+        wait_for("the report gone after Esc", lambda: not probe.alive(dialog["hwnd"]))
+    hwnd = open_dialog()
+    check(fields(hwnd)[FAVOURED_FIRST + 2]["check"] == 1, "the stored 水 is not ticked")
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+
+    # Esc stores nothing.
+    hwnd = open_dialog()
+    replace(hwnd, BIRTH_DATE, "2000-01-01")
+    user.key("Escape")
+    wait_for("the dialog gone after Esc", lambda: not probe.alive(hwnd))
+    check(probe.registry("BirthMoment") == "1988-06-15 13:30", f"Esc stored {stored()}")
+    check(session.program.poll() is None, "Esc in the dialog ended the program")
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 SCENARIOS = {
+    "birth": scenario_birth,
     "name-report": scenario_name_report,
     "choices": scenario_choices,
     "code-page": scenario_code_page,

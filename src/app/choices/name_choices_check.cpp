@@ -61,6 +61,7 @@ ChoicesCheck CheckChoices(const ChoicesEntry& entry, const ChoicesLeaveAsk& leav
     choices.avoidHomophones = entry.avoidHomophones;
     choices.avoidSameTones = entry.avoidSameTones;
     choices.commonCharsOnly = entry.commonCharsOnly;
+    choices.favouredElements = entry.favouredElements;
 
     if (generationCounts) {
         std::vector<std::string_view> typed = Characters(entry.generationChar.gbk);
@@ -87,10 +88,14 @@ ChoicesCheck CheckChoices(const ChoicesEntry& entry, const ChoicesLeaveAsk& leav
     if (!choices.generationChar.empty() && !AllWithinLevels(choices.generationChar, choices.commonCharsOnly))
         return Refusal(ChoicesField::GenerationChar, "字辈“" + choices.generationChar + "”不在所选的常用字之内。");
     const ChoicesLeave left = leaves(choices);
+    if (left == ChoicesLeave::NoCharacter && choices.favouredElements)
+        return Refusal(ChoicesField::AvoidChars, "避讳字、常用字和偏重五行的限制合起来太多：名字中已没有可用的字。");
     if (left == ChoicesLeave::NoCharacter && choices.commonCharsOnly)
         return Refusal(ChoicesField::AvoidChars, "避讳字和常用字的限制合起来太多：名字中已没有可用的字。");
     if (left == ChoicesLeave::NoCharacter)
         return Refusal(ChoicesField::AvoidChars, "避讳的字太多：名字中已没有可用的字。");
+    if (left == ChoicesLeave::NoName && choices.favouredElements)
+        return Refusal(ChoicesField::Filters, "这些筛选条件和偏重的五行排除了所有的姓名，请少选一些。");
     if (left == ChoicesLeave::NoName)
         return Refusal(ChoicesField::Filters, "这些筛选条件排除了所有的姓名，请少选一些。");
     return {choices, {}, ChoicesField::None};

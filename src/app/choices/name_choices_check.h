@@ -2,10 +2,10 @@
 // function of the fields' texts, as the text boundary read them, and of the generator's answer.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "app/form/choices_leave.h"
 #include "namegen/batch/name_recipe.h"
 
 // A field's text: its GBK form, or the first character that has none.
@@ -24,11 +24,9 @@ struct ChoicesEntry {
     bool avoidHomophones = false;
     bool avoidSameTones = false;
     uint8_t commonCharsOnly = 0;
+    uint8_t favouredElements = 0;  // chosen in the 生辰八字 dialog: kept as it is, and weighed with the rest
 };
 
-// What the generator says the choices leave to make names from.
-enum class ChoicesLeave { Names, NoCharacter, NoName };
-using ChoicesLeaveAsk = std::function<ChoicesLeave(const NameChoices&)>;
 
 // The field a refusal is about, to be put right.
 enum class ChoicesField { None, GenerationChar, AvoidChars, Filters };

@@ -120,6 +120,7 @@ private:
         entry.commonCharsOnly = IsDlgButtonChecked(dialog, FirstLevelRadio) == BST_CHECKED    ? 1
                                 : IsDlgButtonChecked(dialog, SecondLevelRadio) == BST_CHECKED ? 2
                                                                                               : 0;
+        entry.favouredElements = current_.favouredElements;
         ChoicesCheck check = CheckChoices(entry, leaves_);
         if (check.choices) {
             chosen_ = std::move(check.choices);

@@ -1,8 +1,10 @@
 // The report dialog: its template, the report shown on Enter, and the copy.
 #include "app/report/name_report_dialog.h"
 
+#include <optional>
 #include <string>
 
+#include "app/settings/settings_in_force.h"
 #include "gui/core/control_font.h"
 #include "gui/text/text_boundary.h"
 #include "gui/window/modal_dialog.h"
@@ -69,7 +71,7 @@ const char* CopyOutcomeText(ClipboardResult result)
 
 class ReportDialog : public DialogHandler {
 public:
-    explicit ReportDialog(std::string_view name) : name_(name) {}
+    explicit ReportDialog(std::string_view name) : name_(name), birth_(CurrentBirth()) {}
 
     bool OnInit(HWND dialog) override
     {
@@ -97,7 +99,7 @@ public:
 private:
     void ShowReport(HWND dialog, std::string_view name)
     {
-        report_ = NameReport(name);
+        report_ = NameReport(name, birth_ ? &*birth_ : nullptr);
         SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
     }
@@ -111,6 +113,7 @@ private:
     }
 
     std::string name_;
+    std::optional<BirthMoment> birth_;  // the birth in force when the dialog opened
     std::string report_;
 };
 

@@ -15,6 +15,7 @@ const char TraditionalValue[] = "Traditional";
 const char AvoidHomophonesValue[] = "AvoidHomophones";
 const char AvoidSameTonesValue[] = "AvoidSameTones";
 const char CommonCharsOnlyValue[] = "CommonCharsOnly";
+const char FavouredElementsValue[] = "FavouredElements";
 
 namespace {
 
@@ -24,7 +25,7 @@ bool IsOneHanzi(const std::string& text)
         && HanziSyllableAt(static_cast<unsigned char>(text[0]), static_cast<unsigned char>(text[1])) != NotHanzi;
 }
 
-// The stored DWORD when it is one of the values allowed (at most 2), else fallback.
+// The stored DWORD when it is one of the values allowed, else fallback.
 uint8_t StoredDword(const RegistryKey& key, const char* name, uint32_t lowest, uint32_t highest, uint8_t fallback)
 {
     const std::optional<uint32_t> value = key.ReadDword(name);
@@ -44,6 +45,7 @@ NameChoices ReadStoredNameChoices()
     choices.avoidHomophones = StoredDword(key, AvoidHomophonesValue, 0, 1, 0) == 1;
     choices.avoidSameTones = StoredDword(key, AvoidSameTonesValue, 0, 1, 0) == 1;
     choices.commonCharsOnly = StoredDword(key, CommonCharsOnlyValue, 0, 2, 0);
+    choices.favouredElements = StoredDword(key, FavouredElementsValue, 0, 31, 0);
     if (std::optional<std::string> generation = key.ReadString(GenerationCharValue);
         generation && IsOneHanzi(*generation) && choices.length != GivenNameLength::One)
         choices.generationChar = *generation;
@@ -65,5 +67,6 @@ bool StoreNameChoices(const NameChoices& choices)
     written &= key.WriteDword(AvoidHomophonesValue, choices.avoidHomophones ? 1 : 0);
     written &= key.WriteDword(AvoidSameTonesValue, choices.avoidSameTones ? 1 : 0);
     written &= key.WriteDword(CommonCharsOnlyValue, choices.commonCharsOnly);
+    written &= key.WriteDword(FavouredElementsValue, choices.favouredElements);
     return written;
 }

@@ -14,6 +14,7 @@ extern const char TraditionalValue[];      // "Traditional": DWORD, 0 or 1
 extern const char AvoidHomophonesValue[];  // "AvoidHomophones": DWORD, 0 or 1
 extern const char AvoidSameTonesValue[];   // "AvoidSameTones": DWORD, 0 or 1
 extern const char CommonCharsOnlyValue[];  // "CommonCharsOnly": DWORD, 0 any, 1 一级 only, 2 一级 and 二级
+extern const char FavouredElementsValue[]; // "FavouredElements": DWORD, 0 off, else 金 1 木 2 水 4 火 8 土 16 added
 
 // The longest AvoidChars that is stored and read; a longer one is malformed.
 inline constexpr size_t MostAvoidedChars = 300;
@@ -23,5 +24,5 @@ inline constexpr size_t MostAvoidedChars = 300;
 // generation character with one-character names stands for none.
 NameChoices ReadStoredNameChoices();
 
-// Writes the eight values; false when one of them could not be written.
+// Writes the nine values; false when one of them could not be written.
 bool StoreNameChoices(const NameChoices& choices);

@@ -95,6 +95,11 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
             run->handler.OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         }
+        // A dialog procedure gives a message's own result through DWLP_MSGRESULT: TRUE, drawn.
+        if (message == WM_DRAWITEM && run && run->handler.OnDrawItem(dialog, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+            SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
     } catch (...) {
         KeepPendingException(std::current_exception());
         EndDialog(dialog, IDCANCEL);

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The predefined classes a dialog item can name by their atom.
-enum class DialogItemClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082 };
+enum class DialogItemClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082, ComboBox = 0x0085 };
 
 // An extended dialog template in memory. Positions and sizes are dialog units of the template's
 // font; texts are GBK and go into the template in UTF-16.
@@ -45,6 +45,8 @@ public:
     virtual bool OnInit(HWND dialog) = 0;
     // WM_COMMAND from control id (IDOK for Enter, IDCANCEL for Esc and the close box).
     virtual void OnCommand(HWND dialog, int32_t id, int32_t code) = 0;
+    // WM_DRAWITEM of an owner-drawn control; true when the handler drew it.
+    virtual bool OnDrawItem(HWND /*dialog*/, const DRAWITEMSTRUCT& /*item*/) { return false; }
 };
 
 // Runs the dialog modal to owner (DialogBoxIndirectParamW) until the handler ends it with

@@ -8,6 +8,7 @@
 
 #include "namegen/names/avoided_chars.h"
 #include "namegen/batch/batch_text.h"
+#include "namegen/batch/favoured_given.h"
 #include "namegen/books/book_tables.h"
 #include "namegen/batch/given_space.h"
 #include "namegen/names/name_composition.h"
@@ -17,6 +18,7 @@
 #include "namegen/names/name_tables.h"
 #include "namegen/books/packed_pairs.h"
 #include "namegen/draw/random_draw.h"
+#include "namegen/elements/character_element.h"
 #include "namegen/names/resolved_table.h"
 #include "namegen/traditional/traditional_forms.h"
 
@@ -127,22 +129,24 @@ void WithEachChoice(bool withReading, bool filtered, Keep keep, Loop loop)
 // not stand between one counter reading and the next (docs/performance.md). Room is taken for
 // the whole run at once, which keeps the write position in a register.
 // keep(surname, first, second) says whether a drawn name may stand; a name it turns away is drawn again.
-template <class Keep>
+// drawPair() gives the two characters' positions: two draws over the table, or one over the pairs
+// the favoured elements keep.
+template <class Keep, class PairDraw>
 void MakePlainNames(const ResolvedTable& surnameTable, bool drawn, const ResolvedTable& givenTable, uint32_t line,
-                    BatchText& batch, int32_t count, Keep keep)
+                    BatchText& batch, int32_t count, Keep keep, PairDraw drawPair)
 {
     constexpr int32_t namesPerRun = 64;
     const ResolvedEntry* surnames = &surnameTable[0];
     const ResolvedEntry* given = &givenTable[0];
     const PositionDraw surnameDraw(surnameTable.size());
-    const PositionDraw givenDraw(givenTable.size());
     uint16_t positions[namesPerRun][3];
     for (int32_t made = 0; made < count;) {
         const int32_t names = std::min(count - made, namesPerRun);
         for (int32_t i = 0; i < names;) {
             positions[i][0] = static_cast<uint16_t>(drawn ? surnameDraw.Next() : 0);
-            positions[i][1] = static_cast<uint16_t>(givenDraw.Next());
-            positions[i][2] = static_cast<uint16_t>(givenDraw.Next());
+            const TwoPositionsDraw::Positions pair = drawPair();
+            positions[i][1] = static_cast<uint16_t>(pair.first);
+            positions[i][2] = static_cast<uint16_t>(pair.second);
             i += keep(surnames[positions[i][0]], given[positions[i][1]], given[positions[i][2]]);
         }
         char* const start = batch.Room(line * uint32_t(names) + PieceSlack);
@@ -224,6 +228,18 @@ void MakeDrawnNames(const NameDraws& draws, uint32_t line, BatchText& batch, int
     }
 }
 
+// Whether no surname and given name stand by both the favoured elements and the sound filters.
+bool NoNameKeptByBoth(const FavouredGiven& favoured, const NameSoundFilter& sounds, uint32_t surnames, uint32_t given)
+{
+    if (favoured.LeavesNoName() || sounds.LeavesNoName()) return true;
+    for (uint32_t index = 0; index < given; ++index) {
+        if (!favoured.KeepsIndex(index)) continue;
+        for (uint32_t surname = 0; surname < surnames; ++surname)
+            if (sounds.KeepsIndex(surname, index)) return false;
+    }
+    return true;
+}
+
 // Draws and passes over names already taken while most names are still free; once the free
 // ones are few (or many draws in a row were taken), draws the rest from those left, so the
 // batch never slows down near the end and never loops without end.
@@ -272,6 +288,13 @@ struct NameBatchMaker::Tables {
         if (avoided.empty() && levels == 0) return table;
         return *own.emplace_back(std::make_unique<ResolvedTable>(table, avoided, levels));
     }
+    // The entries of table that bring a favoured element, when any is favoured.
+    const ResolvedTable& Favoured(const ResolvedTable& table)
+    {
+        const uint8_t favoured = recipe.choices.favouredElements;
+        if (favoured == 0) return table;
+        return *own.emplace_back(std::make_unique<ResolvedTable>(table, FavouredIds(table, favoured)));
+    }
 
     NameRecipe recipe;
     BookTables book;
@@ -284,6 +307,8 @@ struct NameBatchMaker::Tables {
     const PackedPairs* packedPairs = nullptr;  // a book's pairs alone, no repeats: the book loop's
     std::unique_ptr<const PackedPairs> ownPacked;
     std::optional<NameSoundFilter> filter;  // the whole-name filters, when one is on
+    std::optional<FavouredGiven> favoured;  // the favoured elements over two drawn characters
+    std::optional<FavouredPairDraw> favouredPairs;  // and the plain loop's draw of the pairs it keeps
     bool nothingForAPlace = false;
     bool noNameLeft = false;
     bool plain = false;  // today's batch: two characters from the common tables, no options
@@ -318,12 +343,15 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             // A book's name is two different characters; the common tables' may be the same twice.
             const ResolvedTable& others = fromBook ? t.Without(chars, AvoidedChars(choices.generationChar)) : chars;
             GivenForm form{&t.Without(others, avoided)};
+            // A generation character of a favoured element brings it to every name.
+            if (choices.favouredElements && !(ElementBitsOfText(choices.generationChar) & choices.favouredElements))
+                form.units = &t.Favoured(*form.units);
             (choices.generationPlace == 2 ? form.after : form.before) = &generation;
             forms.push_back(form);
         } else if (fromBook) {
-            forms.push_back({&t.Without(*t.book.pairs, avoided)});
+            forms.push_back({&t.Favoured(t.Without(*t.book.pairs, avoided))});
             if (choices.length == GivenNameLength::Two && !recipe.options.noRepeats) {
-                if (avoided.empty() && choices.commonCharsOnly == 0)
+                if (avoided.empty() && choices.commonCharsOnly == 0 && choices.favouredElements == 0)
                     t.packedPairs = t.book.packedPairs.get();
                 else if ((t.ownPacked = PackedPairs::Pack(*forms.back().units, t.book.citations)))
                     t.packedPairs = t.ownPacked.get();
@@ -332,26 +360,36 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
             forms.push_back({&t.Without(chars, avoided), true});
         }
     }
-    if (choices.length != GivenNameLength::Two) forms.push_back({&t.Without(chars, avoided)});
+    if (choices.length != GivenNameLength::Two) forms.push_back({&t.Favoured(t.Without(chars, avoided))});
     t.space.emplace(std::move(forms));
     t.nothingForAPlace = t.nothingForAPlace || t.space->empty();
+    if (!t.nothingForAPlace) t.favoured.emplace(choices.favouredElements, *t.space);
+    const bool favouredOn = t.favoured && t.favoured->on();
     // Avoided characters and traditional forms change only the tables that loop draws from.
     t.plain = !fromBook && t.space->forms().size() == 1 && t.space->forms()[0].twoUnits &&
               !recipe.options.withReading && !recipe.options.noRepeats;
     if (!t.nothingForAPlace && (choices.avoidHomophones || choices.avoidSameTones))
         t.filter.emplace(choices.avoidHomophones, choices.avoidSameTones, *t.surnames, *t.space);
+    if (t.plain && favouredOn && !t.favoured->LeavesNoName())
+        t.favouredPairs.emplace(*t.space->forms()[0].units, t.favoured->keptIds(0));
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
         t.pool.emplace(*t.surnames, *t.space);
-        // The names the filters turn away are taken from the start: what is left is exact. Taken
-        // before the list's, they tell whether the filters alone leave no name.
-        if (t.filter) {
+        // The names the favoured elements and the filters turn away are taken from the start:
+        // what is left is exact. Taken before the list's, they tell whether they alone leave no name.
+        if (favouredOn)
+            for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
+                for (uint32_t given : t.favoured->turnedAway()) t.pool->TakeIfFree(surname * t.pool->given() + given);
+        if (t.filter)
             for (uint32_t surname = 0; surname < t.surnames->distinct(); ++surname)
                 t.filter->ForEachTurnedAway(surname, [&](uint32_t given) {
                     t.pool->TakeIfFree(surname * t.pool->given() + given);
                 });
-            t.noNameLeft = t.pool->remaining() == 0;
-        }
+        if (favouredOn || t.filter) t.noNameLeft = t.pool->remaining() == 0;
         t.pool->TakeNamesInList(listText);
+    } else if (favouredOn && t.filter) {
+        t.noNameLeft = NoNameKeptByBoth(*t.favoured, *t.filter, t.surnames->distinct(), t.space->size());
+    } else if (favouredOn) {
+        t.noNameLeft = t.favoured->LeavesNoName();
     } else if (t.filter) {
         t.noNameLeft = t.filter->LeavesNoName();
     }
@@ -393,15 +431,24 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     const bool withReading = t.recipe.options.withReading;
     // Without a whole-name filter every drawn name stands, and the loops are as they were.
     const NameSoundFilter* filter = t.filter ? &*t.filter : nullptr;
+    const FavouredGiven* favoured = t.favoured && t.favoured->on() ? &*t.favoured : nullptr;
     if (t.plain) {
         const ResolvedTable& given = *t.space->forms()[0].units;
-        if (filter)
-            MakePlainNames(*t.surnames, drawn, given, line, batch, count,
-                           [filter](const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second) {
-                               return filter->Keeps(surname.id, 0, first.id, second.id);
-                           });
+        const PositionDraw givenDraw(given.size());
+        auto twoDraws = [&givenDraw] { return TwoPositionsDraw::Positions{givenDraw.Next(), givenDraw.Next()}; };
+        const FavouredPairDraw* pairs = t.favouredPairs ? &*t.favouredPairs : nullptr;
+        auto keptPair = [pairs] { return pairs->Next(); };
+        auto sounds = [filter](const ResolvedEntry& surname, const ResolvedEntry& first, const ResolvedEntry& second) {
+            return filter->Keeps(surname.id, 0, first.id, second.id);
+        };
+        if (filter && favoured)
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count, sounds, keptPair);
+        else if (filter)
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count, sounds, twoDraws);
+        else if (favoured)
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count, AnyName{}, keptPair);
         else
-            MakePlainNames(*t.surnames, drawn, given, line, batch, count, AnyName{});
+            MakePlainNames(*t.surnames, drawn, given, line, batch, count, AnyName{}, twoDraws);
         return count;
     }
     if (t.packedPairs) {
@@ -416,8 +463,11 @@ int32_t NameBatchMaker::MakeNames(BatchText& batch, int32_t count, uint32_t line
     }
     const NameDraws draws(*t.surnames, drawn, *t.space);
     if (t.pool) return MakeNewNames(draws, *t.space, *t.pool, withReading, line, batch, count);
-    auto keepName = [filter](const ResolvedName& name) { return filter->KeepsIndex(name.surname->id, name.givenIndex); };
-    WithEachChoice(withReading, filter != nullptr, keepName, [&](auto reading, auto keep) {
+    auto keepName = [filter, favoured](const ResolvedName& name) {
+        return (!favoured || favoured->KeepsIndex(name.givenIndex)) &&
+               (!filter || filter->KeepsIndex(name.surname->id, name.givenIndex));
+    };
+    WithEachChoice(withReading, filter || favoured, keepName, [&](auto reading, auto keep) {
         MakeDrawnNames<reading()>(draws, line, batch, count, keep);
     });
     return count;

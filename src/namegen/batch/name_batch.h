@@ -30,8 +30,8 @@ public:
     // The avoided characters (or a generation character that is avoided) leave no character
     // for a place of the given name: nothing can be made.
     bool nothingForAPlace() const;
-    // The whole-name filters (AvoidHomophones, AvoidSameTones) leave no name at all, whatever
-    // the list holds: nothing can be made.
+    // The whole-name filters (AvoidHomophones, AvoidSameTones) and the favoured elements leave no
+    // name at all, whatever the list holds: nothing can be made.
     bool noNameLeft() const;
     // With noRepeats the number of names not in the list yet, else UnlimitedNames.
     uint64_t namesLeft() const;

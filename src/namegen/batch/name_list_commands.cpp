@@ -27,6 +27,9 @@ const char GenerationOutsideFirstLevelNotice[] = "字辈不在所选的常用字
 const char GenerationOutsideTwoLevelsNotice[] = "字辈不在所选的常用字（一、二级字）之内，这次没有生成姓名。";
 const char NothingForAPlaceNotice[] = "避讳的字太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
 const char NoNameLeftNotice[] = "起名设置里的筛选把这个姓氏的姓名全排除啦，这次没有生成姓名。";
+// The same when elements are favoured (chosen in 生辰八字, so the notice names them).
+const char FavouredNothingForAPlaceNotice[] = "避讳的字和偏重的五行合起来太多啦，名字里有一个字已经没有字可选，这次没有生成姓名。";
+const char FavouredNoNameLeftNotice[] = "起名设置里的筛选和偏重的五行把这个姓氏的姓名全排除啦，这次没有生成姓名。";
 const char RanOutNoticeStart[] = "不重复的新姓名只剩 ";
 const char RanOutNoticeEnd[] = " 个，已经全部生成啦。";
 const char AllNamesListedNotice[] = "不重复的姓名已经全在列表里啦，没有新的可以生成。";
@@ -66,12 +69,13 @@ PreparedBatch::PreparedBatch(int32_t count, const NameRecipe& recipe, const char
         notice_ = choices.commonCharsOnly == 1 ? GenerationOutsideFirstLevelNotice : GenerationOutsideTwoLevelsNotice;
         return;
     }
+    const bool favoured = choices.favouredElements != 0;
     if (maker_.nothingForAPlace()) {
-        notice_ = NothingForAPlaceNotice;
+        notice_ = favoured ? FavouredNothingForAPlaceNotice : NothingForAPlaceNotice;
         return;
     }
     if (maker_.noNameLeft()) {
-        notice_ = NoNameLeftNotice;
+        notice_ = favoured ? FavouredNoNameLeftNotice : NoNameLeftNotice;
         return;
     }
     count_ = static_cast<int32_t>(std::min<uint64_t>(count, maker_.namesLeft()));

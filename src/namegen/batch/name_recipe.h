@@ -20,6 +20,9 @@ struct NameChoices {
     bool avoidHomophones = false;  // no name in which an unfortunate word sounds
     bool avoidSameTones = false;   // no name of three or more syllables on one tone
     uint8_t commonCharsOnly = 0;   // given-name characters of the standard table: 0 any, 1 一级, 2 一级 and 二级
+    // ElementBit of each element a given name should bring (金 1 木 2 水 4 火 8 土 16): a name is
+    // kept when one of its given-name characters, the generation character too, has one; 0 off.
+    uint8_t favouredElements = 0;
 };
 
 // The two options of a press of the generate button; both off by default.

@@ -97,3 +97,10 @@ ResolvedTable::ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoi
     }
     Number();
 }
+
+ResolvedTable::ResolvedTable(const ResolvedTable& base, const std::vector<uint8_t>& keptIds)
+{
+    for (uint32_t position = 0; position < base.size(); ++position)
+        if (keptIds[base[position].id]) Keep(base[position], base.written_[position]);
+    Number();
+}

@@ -84,6 +84,9 @@ public:
     // The same, also without entries whose text as written holds a character outside levels
     // (AllWithinLevels).
     ResolvedTable(const ResolvedTable& base, const AvoidedChars& avoided, uint8_t levels);
+    // The entries of base (which must outlive this) whose id keptIds marks (one byte for each of
+    // base's distinct entries, nonzero to keep), in their order.
+    ResolvedTable(const ResolvedTable& base, const std::vector<uint8_t>& keptIds);
     ResolvedTable(const ResolvedTable&) = delete;
     ResolvedTable& operator=(const ResolvedTable&) = delete;
 

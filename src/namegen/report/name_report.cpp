@@ -1,27 +1,40 @@
 // The report on one name: the name read, then its lines in order.
 #include "namegen/report/name_report.h"
 
+#include "namegen/calendar/birth_chart.h"
 #include "namegen/report/read_name.h"
 #include "namegen/report/report_lines.h"
 #include "namegen/sounds/sound_lines.h"
 
 namespace {
 
-// 声调, 谐音 and 多音: how the name sounds comes after every other line.
-void AppendSoundLines(const ReadName& name, std::string& report) { report += SoundLines(name.surname, name.given); }
+// 声调, 谐音 and 多音: how the name sounds comes after the name's other lines.
+void AppendSoundLines(const ReportContext& context, std::string& report)
+{
+    report += SoundLines(context.name.surname, context.name.given);
+}
+
+// 生辰, 农历, 八字 and the rest, when a birth is given, after the sound lines.
+void AppendBirthLines(const ReportContext& context, std::string& report)
+{
+    if (context.birth) report += BirthReportLines(*context.birth);
+}
 
 const ReportLineMaker ReportLineMakers[] = {
     AppendNameLine,       AppendTraditionalLine, AppendReadingLine, AppendCharacterLines,
-    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendSoundLines,
+    AppendGridLine,       AppendFortuneLine,     AppendElementLine, AppendGivenElementsLine,
+    AppendSoundLines,
+    AppendBirthLines,
 };
 
 }  // namespace
 
-std::string NameReport(std::string_view typedName)
+std::string NameReport(std::string_view typedName, const BirthMoment* birth)
 {
     const ReadName name = ReadTypedName(typedName);
     if (!name.read()) return name.problem + "\r\n";
     std::string report;
-    for (ReportLineMaker make : ReportLineMakers) make(name, report);
+    const ReportContext context{name, birth};
+    for (ReportLineMaker make : ReportLineMakers) make(context, report);
     return report;
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "namegen/calendar/birth_moment.h"
+
 // The report on a name as a person typed it or the list holds it (GBK): every line ends in CRLF.
-// A name that cannot be read gives a report whose first line says what cannot be read.
-std::string NameReport(std::string_view typedName);
+// A name that cannot be read gives a report whose first line says what cannot be read. With a
+// birth (one that CheckBirth accepts), the birth's lines follow the sound lines.
+std::string NameReport(std::string_view typedName, const BirthMoment* birth = nullptr);

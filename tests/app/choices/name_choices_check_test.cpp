@@ -152,4 +152,34 @@ TEST(NameChoicesCheck, Filters)
     }
 }
 
+// The favoured elements, chosen in the birth dialog, pass through as they are; the generator is
+// asked with them, and a refusal names them.
+TEST(NameChoicesCheck, FavouredElementsPassThroughAndAreWeighed)
+{
+    static const struct {
+        const char* what;
+        ChoicesLeave leaves;
+        const char8_t* message;
+    } rows[] = {
+        {"names left", ChoicesLeave::Names, u8""},
+        {"no name left", ChoicesLeave::NoName, u8"这些筛选条件和偏重的五行排除了所有的姓名，请少选一些。"},
+        {"no character left", ChoicesLeave::NoCharacter, u8"避讳字、常用字和偏重五行的限制合起来太多：名字中已没有可用的字。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ChoicesEntry entry;
+        entry.favouredElements = 4 | 8;
+        uint8_t asked = 0;
+        const ChoicesCheck check = CheckChoices(entry, [&](const NameChoices& choices) {
+            asked = choices.favouredElements;
+            return row.leaves;
+        });
+        EXPECT_EQ(asked, 4 | 8);
+        EXPECT_EQ(Utf8(check.message), Utf8(Gbk(row.message)));
+        if (check.choices) {
+            EXPECT_EQ(check.choices->favouredElements, 4 | 8);
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/birth/birth_item.h"
 #include "app/form/form_objects.h"
 #include "app/choices/name_choices_item.h"
 #include "app/menu/name_options.h"
@@ -136,6 +137,8 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         {"UniqueNames posted", item(UniqueNamesCommand, true)},
         {"NameChoices sent", item(NameChoicesCommand, false)},
         {"NameChoices posted", item(NameChoicesCommand, true)},
+        {"Birth sent", item(BirthCommand, false)},
+        {"Birth posted", item(BirthCommand, true)},
         {"SaveList sent", item(SaveListCommand, false)},
         {"SaveList posted", item(SaveListCommand, true)},
         {"a source's item sent", item(NameSourceCommand + 0x10, false)},

@@ -57,11 +57,11 @@ TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
     HMENU menu = Menu();
     int count = GetMenuItemCount(menu);
     ASSERT_GE(count, 8);
-    // After the two options come the source submenu, the choices item, the report and the save
-    // commands (tested with them).
-    EXPECT_TRUE(GetMenuState(menu, count - 7, MF_BYPOSITION) & MF_SEPARATOR);
-    EXPECT_EQ(GetMenuItemID(menu, count - 6), ShowPinyinCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 5), UniqueNamesCommand);
+    // After the two options come the source submenu, the choices item, the report, the birth and
+    // the save commands (tested with them).
+    EXPECT_TRUE(GetMenuState(menu, count - 8, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(menu, count - 7), ShowPinyinCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 6), UniqueNamesCommand);
     EXPECT_EQ(ItemText(menu, ShowPinyinCommand), Gbk(u8"显示拼音(&P)"));
     EXPECT_EQ(ItemText(menu, UniqueNamesCommand), Gbk(u8"名单不重复(&U)"));
     EXPECT_FALSE(Checked(ShowPinyinCommand));

@@ -25,6 +25,7 @@
 #include "support/clipboard_holder_process.h"
 #include "support/dialog_steps.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 #include "support/window_texts.h"
 #include "gui/core/window_handle.h"
 
@@ -82,8 +83,9 @@ TEST_F(NameReportDialog, TheItemFollowsTheChoicesAndOpensAModalDialogOfItsContro
 {
     HMENU menu = Menu();
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 3), NameChoicesCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 2), NameReportCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 4), NameChoicesCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), NameReportCommand);
+    // The birth's item between it and the save command.
     EXPECT_EQ(GetMenuItemID(menu, count - 1), SaveListCommand);
     wchar_t item[64] = {};
     GetMenuStringW(menu, NameReportCommand, item, 64, MF_BYCOMMAND);
@@ -206,6 +208,28 @@ TEST_F(NameReportDialog, TheNameBoxStartsWithTheCaretsNameSelectedAndItsReportSh
             PressDialogKey(dialog, VK_ESCAPE);
         }});
     }
+}
+
+// With a birth in force the report gains its birth lines; once it is cleared, they are gone.
+TEST_F(NameReportDialog, TheReportTellsOfTheBirthInForce)
+{
+    PutCaret(WideOfUtf8(u8"姓名列表如下：\r\n张伟\r\n"), WideOfUtf8(u8"张伟"));
+    const BirthMoment birth = StoredBirth("1990-02-04 11:30");
+    SetBirth(birth);
+    RunDialog({[&](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        const std::string report = TextIn(dialog, ReportBox);
+        EXPECT_EQ(Utf8(report), Utf8(NameReport(Gbk(u8"张伟"), &birth)));
+        EXPECT_NE(report.find(Gbk(u8"\r\n八字：庚午 戊寅 庚子 壬午\r\n")), std::string::npos) << Utf8(report);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+    SetBirth(std::nullopt);
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ExpectReportOf(dialog, Gbk(u8"张伟"));
+        EXPECT_EQ(TextIn(dialog, ReportBox).find(Gbk(u8"八字：")), std::string::npos);
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
 }
 
 // Enter shows the report of the name typed, blanks and all as typed, and of input that cannot
@@ -341,7 +365,8 @@ TEST_F(NameReportDialog, TheReportBoxHoldsAFourCharacterNamesReportWithoutScroll
         u8"伟 wěi 简体 6 画 康熙 11 画（偉） 一级 GB 2312 great, robust; extraordinary",
         u8"强 qiáng 简体 12 画 康熙 11 画（強） 一级 GB 2312 strong, powerful, energetic; force, compel",
         u8"五格：天格 33 人格 28 地格 22 外格 27 总格 49", u8"数理：天格 33 吉 人格 28 凶 地格 22 凶 外格 27 半吉 总格 49 半吉",
-        u8"三才：火 金 木", u8"声调：阴平 阳平 上声 阳平", u8"谐音：无", u8"多音：无",
+        u8"三才：火 金 木", u8"名字五行：伟 无（人），强 无（弓）",
+        u8"声调：阴平 阳平 上声 阳平", u8"谐音：无", u8"多音：无",
     };
     for (const char8_t* line : lines) sample += Gbk(line) + "\r\n";
     RunDialog({[&](HWND dialog) {

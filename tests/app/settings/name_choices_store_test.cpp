@@ -80,11 +80,12 @@ void StoreFullChoices()
     Store(Dword(AvoidHomophonesValue, 1));
     Store(Dword(AvoidSameTonesValue, 1));
     Store(Dword(CommonCharsOnlyValue, 2));
+    Store(Dword(FavouredElementsValue, 4 | 16));  // 水 and 土
 }
 
 NameChoices FullChoices()
 {
-    return {Gbk(u8"德"), 2, GivenNameLength::Mixed, Gbk(u8"明华"), true, true, true, 2};
+    return {Gbk(u8"德"), 2, GivenNameLength::Mixed, Gbk(u8"明华"), true, true, true, 2, 4 | 16};
 }
 
 void ExpectChoices(const NameChoices& actual, const NameChoices& expected)
@@ -97,6 +98,7 @@ void ExpectChoices(const NameChoices& actual, const NameChoices& expected)
     EXPECT_EQ(actual.avoidHomophones, expected.avoidHomophones);
     EXPECT_EQ(actual.avoidSameTones, expected.avoidSameTones);
     EXPECT_EQ(actual.commonCharsOnly, expected.commonCharsOnly);
+    EXPECT_EQ(actual.favouredElements, expected.favouredElements);
 }
 
 class NameChoicesStore : public testing::Test {
@@ -179,6 +181,11 @@ TEST_F(NameChoicesStore, EachMalformedValueFallsBackAlone)
         {"no common levels", Missing(CommonCharsOnlyValue)},
         {"common levels 3", Dword(CommonCharsOnlyValue, 3)},
         {"common levels as REG_SZ", Text(CommonCharsOnlyValue, L"2")},
+        {"no favoured elements", Missing(FavouredElementsValue)},
+        {"favoured elements 32", Dword(FavouredElementsValue, 32)},
+        {"favoured elements 0xFFFFFFFF", Dword(FavouredElementsValue, 0xFFFFFFFF)},
+        {"favoured elements as REG_SZ", Text(FavouredElementsValue, L"4")},
+        {"favoured elements of two bytes", {FavouredElementsValue, REG_BINARY, {4, 0}}},
     };
     for (const Malformed& entry : cases) {
         SCOPED_TRACE(entry.what);
@@ -194,6 +201,7 @@ TEST_F(NameChoicesStore, EachMalformedValueFallsBackAlone)
         if (std::string_view(entry.value.name) == AvoidHomophonesValue) expected.avoidHomophones = false;
         if (std::string_view(entry.value.name) == AvoidSameTonesValue) expected.avoidSameTones = false;
         if (std::string_view(entry.value.name) == CommonCharsOnlyValue) expected.commonCharsOnly = 0;
+        if (std::string_view(entry.value.name) == FavouredElementsValue) expected.favouredElements = 0;
         ExpectChoices(ReadStoredNameChoices(), expected);
     }
 }

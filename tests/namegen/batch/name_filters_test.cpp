@@ -10,29 +10,13 @@
 #include "namegen/batch/name_batch.h"
 #include "namegen/batch/name_list_commands.h"
 #include "namegen/facts/hanzi_facts.h"
-#include "namegen/sounds/name_syllables.h"
-#include "namegen/sounds/sounding_words.h"
 #include "support/book_cases.h"
 #include "support/gbk.h"
 #include "support/loaded_name_tables.h"
 #include "support/name_lines.h"
+#include "support/name_sounds.h"
 
 namespace {
-
-bool SoundsUnfortunate(const std::string& surname, const std::string& given)
-{
-    const std::vector<SyllableSound> name = NameSyllables(surname, given);
-    return AnyWordSoundsIn(name.data(), static_cast<uint32_t>(name.size()));
-}
-
-bool OneTone(const std::string& surname, const std::string& given)
-{
-    const std::vector<SyllableSound> name = NameSyllables(surname, given);
-    if (name.size() < 3) return false;
-    for (const SyllableSound& syllable : name)
-        if (syllable.tone != name[0].tone || !syllable.sound) return false;
-    return name[0].tone != 0;
-}
 
 bool Common(const std::string& given, uint8_t levels)
 {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "namegen/calendar/stem_branch.h"
 #include "namegen/report/name_report.h"
+#include "namegen/report/report_lines.h"
 #include "support/gbk.h"
+#include "support/stored_birth.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 12，人格 22，地格 12，外格 2，总格 22\r\n"
          u8"数理：天格 12 凶，人格 22 凶，地格 12 凶，外格 2 凶，总格 22 凶\r\n"
          u8"三才：木木木\r\n"
+         u8"名字五行：伟 无（人）\r\n"
          u8"声调：阴平 上声（平仄）\r\n"
          u8"谐音：无\r\n"
          u8"多音：无\r\n"},
@@ -40,6 +44,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 32，人格 27，地格 20，外格 25，总格 52\r\n"
          u8"数理：天格 32 吉，人格 27 半吉，地格 20 凶，外格 25 吉，总格 52 吉\r\n"
          u8"三才：木金水\r\n"
+         u8"名字五行：娜 无（女），娜 无（女）\r\n"
          u8"声调：阴平 阳平 去声 去声（平平仄仄）\r\n"
          u8"谐音：无\r\n"
          u8"多音：娜 nà/nuó\r\n"},
@@ -53,6 +58,7 @@ TEST(NameReport, EveryLineOfFullNames)
          u8"五格：天格 16，人格 27，地格 13，外格 2，总格 27\r\n"
          u8"数理：天格 16 吉，人格 27 半吉，地格 13 吉，外格 2 凶，总格 27 半吉\r\n"
          u8"三才：土金火\r\n"
+         u8"名字五行：发 无（癶）\r\n"
          u8"声调：去声 阴平（仄平）\r\n"
          u8"谐音：无\r\n"
          u8"多音：发 fā/fà\r\n"},
@@ -61,6 +67,54 @@ TEST(NameReport, EveryLineOfFullNames)
         SCOPED_TRACE(Utf8(Gbk(c.typed)));
         EXPECT_EQ(Utf8(NameReport(Gbk(c.typed))), Utf8(Gbk(c.report)));
     }
+}
+
+// 名字五行 after 三才, for each given-name character: its element and the radical it comes from
+// as written, 无 where the radical gives none, an override's basis.
+TEST(NameReport, TheGivenNamesElementsFollowTheGrids)
+{
+    static const ReportCase cases[] = {
+        {u8"张浩然", u8"三才：木木火\r\n名字五行：浩 水（氵），然 火（灬）\r\n声调："},
+        {u8"李云锋", u8"名字五行：云 水（雨），锋 金（钅）\r\n"},
+        {u8"王甲伟", u8"名字五行：甲 木（天干，不依部首田），伟 无（人）\r\n"},
+        {u8"欧阳秋", u8"名字五行：秋 金（季节，不依部首禾）\r\n"},
+    };
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(Utf8(Gbk(c.typed)));
+        const std::string report = NameReport(Gbk(c.typed));
+        EXPECT_NE(report.find(Gbk(c.report)), std::string::npos) << Utf8(report);
+    }
+}
+
+// With a birth the line ends with what the name brings that the chart's eight characters lack.
+TEST(NameReport, WithABirthTheLineNamesWhatTheNameSupplies)
+{
+    static const struct {
+        const char* birth;
+        const char8_t* name;
+        const char8_t* line;
+    } cases[] = {
+        {"1988-06-15 13:30", u8"张浩然", u8"名字五行：浩 水（氵），然 火（灬）；补：水\r\n"},  // 戊辰 戊午 辛丑 甲午, no 水
+        {"1990-02-04 10:00", u8"张浩然", u8"名字五行：浩 水（氵），然 火（灬）；补：无\r\n"},  // 己巳 丁丑 庚子 辛巳, no 木
+        {"2000-01-01 23:30", u8"李锋林", u8"名字五行：锋 金（钅），林 木（木）；补：金\r\n"},  // 己卯 丙子 己未 甲子, no 金
+        {"1990-02-04 11:30", u8"王伟", u8"名字五行：伟 无（人）；补：无\r\n"},                 // lacks none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.birth);
+        const BirthMoment birth = StoredBirth(c.birth);
+        const std::string report = NameReport(Gbk(c.name), &birth);
+        EXPECT_NE(report.find(Gbk(c.line)), std::string::npos) << Utf8(report);
+    }
+}
+
+TEST(NameReport, TheElementsANameSuppliesAreThoseTheChartLacksInOrder)
+{
+    const uint8_t waterFire = ElementBit(Water) | ElementBit(Fire);
+    EXPECT_EQ(SuppliedElements(waterFire, waterFire | ElementBit(Metal)), Gbk(u8"水、火"));
+    EXPECT_EQ(SuppliedElements(ElementBit(Earth) | ElementBit(Metal), ElementBit(Earth) | ElementBit(Metal)), Gbk(u8"金、土"));
+    EXPECT_EQ(SuppliedElements(waterFire, ElementBit(Wood)), Gbk(u8"无"));
+    EXPECT_EQ(SuppliedElements(0, 0x1F), Gbk(u8"无"));
+    EXPECT_EQ(SuppliedElements(waterFire, 0), Gbk(u8"无"));
 }
 
 // A character written in traditional form is its own traditional form, and a name typed in
