@@ -196,6 +196,20 @@ int main()
     double exhaustBoth = BestSeconds(20, [&] { Generate(30000, both, "\xC0\xEE"); });
     std::printf("all 22801 names of a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n", exhaust * 1e3,
                 exhaustBoth * 1e3);
+    // Twenty names none twice onto a list of 10^5 drawn names: the list read, name by name, in
+    // the batch's script and, with traditional forms on, in the other one.
+    {
+        std::string list = NameListHeader;
+        list += GenerateNames(100000).names.c_str();
+        NameRecipe simplified{.options = unique};
+        NameRecipe traditional{.choices = {.traditional = true}, .options = unique};
+        const std::vector<double> best =
+            BestSecondsByTurns(5, {[&] { Use(GenerateNames(20, simplified, list.c_str())); },
+                                   [&] { Use(GenerateNames(20, traditional, list.c_str())); }});
+        std::printf("20 names none twice onto a list of 10^5 names: %.1f ms (traditional forms on, the list in the "
+                    "other script: %.1f ms)\n",
+                    best[0] * 1e3, best[1] * 1e3);
+    }
 
     // Each book (male names, drawn surnames), without and with readings, against the common
     // tables' plain batch; beside them the first touch of as many fresh bytes as the batch

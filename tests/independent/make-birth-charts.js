@@ -84,6 +84,10 @@ const BIRTHS = [
     ['1995-07-01 12:00', '', '91.1', 0],
     ['1988-06-15 13:30', '', '113.3', 0],
     ['2024-05-20 07:00', '-05:00', '-74.0', 0],
+    // True solar time across the date line: Apia (171.8° W) on UTC+13, 179° E on UTC-12.
+    ['2023-06-15 12:00', '+13:00', '-171.8', 0],
+    ['2023-06-15 00:20', '+14:00', '-157.4', 0],
+    ['2023-06-15 23:30', '-12:00', '179.0', 1],
     // Other zones, as standard time.
     ['2000-01-01 23:30', '-05:00', '', 0],
     ['2024-02-04 17:26', '+09:00', '', 0],
@@ -181,7 +185,9 @@ function convert([stored, offset, longitude]) {
     }
     let chart = utc + zone * MINUTE;
     if (longitude !== '' && hourKnown) {
-        const shift = (Number(longitude) - zone / 4) * 4 + equationOfTime(utc);
+        // The offset from the zone's meridian the short way round, above -180° and up to 180°.
+        const degrees = 180 - ((180 - (Number(longitude) - zone / 4)) % 360 + 360) % 360;
+        const shift = degrees * 4 + equationOfTime(utc);
         chart += Math.round(shift) * MINUTE;
     }
     return { hourKnown, utc, chart, date: [+m[1], +m[2], +m[3]] };

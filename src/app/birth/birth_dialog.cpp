@@ -31,14 +31,16 @@ constexpr int16_t SolarTop = 38;
 constexpr int16_t ZiTop = 54;
 constexpr int16_t RepeatedTop = 68;
 constexpr int16_t MessageTop = 82;
-constexpr int16_t GridTop = 95;
+constexpr int16_t MessageHeight = 18;  // two lines: a repeated hour's line takes about 60 characters
+constexpr int16_t GridTop = MessageTop + MessageHeight + 4;
 constexpr int16_t GridRow = 10;
 constexpr int16_t DayMasterTop = GridTop + 5 * GridRow + 2;
 constexpr int16_t BarsTop = DayMasterTop + 12;
 constexpr int16_t BarRow = 10;
 constexpr int16_t FavouredTop = BarsTop + 5 * BarRow + 2;
 constexpr int16_t ConventionsTop = FavouredTop + 16;
-constexpr int16_t ButtonsTop = ConventionsTop + 29;  // three lines of conventions
+constexpr int16_t ConventionsHeight = 40;  // five lines: with true solar time they take about 130 characters
+constexpr int16_t ButtonsTop = ConventionsTop + ConventionsHeight + 2;
 constexpr int16_t DialogHeight = ButtonsTop + 13 + 6;
 
 const char* const PillarHeads[] = {"年柱", "月柱", "日柱", "时柱"};
@@ -83,7 +85,7 @@ DialogTemplate BirthTemplate()
     dialog.AddItem(C::Button, EarlierHourRadio, "先一次（夏令时 +09:00）", FirstRadio, 84, RepeatedTop, 104, 10);
     dialog.AddItem(C::Button, LaterHourRadio, "后一次（标准时 +08:00）", Radio, 190, RepeatedTop, 104, 10);
 
-    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, 9);
+    dialog.AddItem(C::Static, BirthMessage, "", Label, Margin, MessageTop, DialogWidth - 2 * Margin, MessageHeight);
 
     constexpr int16_t HeadWidth = 30;
     constexpr int16_t CellWidth = 50;
@@ -109,7 +111,8 @@ DialogTemplate BirthTemplate()
                        Margin + 58 + element * 26, FavouredTop + 2, 24, 10);
     dialog.AddItem(C::Button, SupplyLackingButton, "按八字补缺(&B)", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP,
                    Margin + 58 + 5 * 26 + 4, FavouredTop, 64, 13);
-    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin, 27);
+    dialog.AddItem(C::Static, ConventionsText, "", Label, Margin, ConventionsTop, DialogWidth - 2 * Margin,
+                   ConventionsHeight);
 
     constexpr DWORD Button = BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
     dialog.AddItem(C::Button, IDOK, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, DialogWidth - Margin - 166,
@@ -139,12 +142,19 @@ void SetField(HWND dialog, int id, const std::string& text) { SetWindowGbkText(G
 
 void Enable(HWND dialog, int id, bool enabled) { EnableWindow(GetDlgItem(dialog, id), enabled); }
 
-// The capital whose longitude is typed, as an index of the place list (0 when none).
-LRESULT PlaceOfLongitude(const std::string& typed)
+// The place list's entry (0: none, then the capitals) is a capital at the longitude typed.
+bool IsPlaceAt(LRESULT place, const std::string& typed)
 {
     const auto capitals = CapitalLongitudes();
-    for (size_t at = 0; at < capitals.size(); ++at)
-        if (typed == LongitudeText(capitals[at].longitude)) return static_cast<LRESULT>(at + 1);
+    return place >= 1 && static_cast<size_t>(place) <= capitals.size() && typed == LongitudeText(capitals[place - 1].longitude);
+}
+
+// The first capital whose longitude is typed, as an index of the place list (0 when none).
+LRESULT PlaceOfLongitude(const std::string& typed)
+{
+    const LRESULT count = static_cast<LRESULT>(CapitalLongitudes().size());
+    for (LRESULT place = 1; place <= count; ++place)
+        if (IsPlaceAt(place, typed)) return place;
     return 0;
 }
 
@@ -198,8 +208,12 @@ public:
         if (!ready_) return;
         if (id == PlaceList && code == CBN_SELCHANGE) TakePlace(dialog);
         if (id == LongitudeBox && code == EN_CHANGE) {
-            // A longitude typed names its capital in the list, or none.
-            SendMessageW(GetDlgItem(dialog, PlaceList), CB_SETCURSEL, PlaceOfLongitude(FieldText(dialog, LongitudeBox)), 0);
+            // A longitude typed names its capital in the list, or none; a capital picked stays,
+            // though another (上海, 台北) has the same longitude.
+            HWND places = GetDlgItem(dialog, PlaceList);
+            const std::string typed = FieldText(dialog, LongitudeBox);
+            if (!IsPlaceAt(SendMessageW(places, CB_GETCURSEL, 0, 0), typed))
+                SendMessageW(places, CB_SETCURSEL, PlaceOfLongitude(typed), 0);
         }
         const bool edited = code == EN_CHANGE && (id == BirthDateBox || id == BirthTimeBox || id == UtcOffsetBox || id == LongitudeBox);
         const bool marked = code == BN_CLICKED && id >= HourUnknownCheck && id <= LaterHourRadio;

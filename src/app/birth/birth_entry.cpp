@@ -19,6 +19,28 @@ std::string_view Trimmed(std::string_view text)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The text with the full-width forms an input method types in full-width mode (GBK A3A1 to
+// A3FE: "１９９０－０２－０４", "１１：３０", "＋０９：００") and the ideographic blank (A1A1) as
+// their half-width forms; the walk goes by GBK characters, a lead byte and its trail together.
+std::string HalfWidth(std::string_view text)
+{
+    std::string half;
+    half.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x81 || at + 1 == text.size()) {
+            half += text[at];
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(text[at + 1]);
+        if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) half += static_cast<char>(trail - 0x80);
+        else if (lead == 0xA1 && trail == 0xA1) half += ' ';
+        else half.append(text.substr(at, 2));
+        ++at;
+    }
+    return half;
+}
+
 // The numbers of a text made of runs of digits and the separators given, at most one separator
 // between two numbers; nothing when anything else stands in it. GBK separators are two bytes,
 // and no GBK lead byte is a digit, so the walk by bytes cannot split a character here.
@@ -81,7 +103,8 @@ BirthField FieldOf(BirthProblem problem)
 BirthReading ReadBirthEntry(const BirthEntry& entry)
 {
     BirthMoment birth;
-    const std::string_view date = Trimmed(entry.date);
+    const std::string dateTyped = HalfWidth(entry.date);
+    const std::string_view date = Trimmed(dateTyped);
     if (date.empty()) return Problem(BirthField::Date, "请填写出生日期，如 1990-02-04。");
     // 年 月 日 may follow the numbers they name, the last one too.
     std::string dateText(date);
@@ -97,7 +120,8 @@ BirthReading ReadBirthEntry(const BirthEntry& entry)
 
     birth.hourKnown = entry.hourKnown;
     if (entry.hourKnown) {
-        const std::string_view time = Trimmed(entry.time);
+        const std::string timeTyped = HalfWidth(entry.time);
+        const std::string_view time = Trimmed(timeTyped);
         if (time.empty()) return Problem(BirthField::Time, "请填写出生时间，如 10:30；不知道时辰请选“时辰不详”。");
         const std::optional<std::vector<int32_t>> clock = Numbers(time, {":", "："});
         if (!clock || clock->size() != 2 || time.size() < 4 || !IsDigit(time[time.size() - 1]) ||
@@ -109,13 +133,13 @@ BirthReading ReadBirthEntry(const BirthEntry& entry)
 
     birth.beijingClock = entry.beijingClock;
     if (!entry.beijingClock) {
-        const std::optional<int32_t> offset = ParseUtcOffsetText(Trimmed(entry.utcOffset));
+        const std::optional<int32_t> offset = ParseUtcOffsetText(Trimmed(HalfWidth(entry.utcOffset)));
         if (!offset) return Problem(BirthField::UtcOffset, "时区须写成标准时与 UTC 之差，如 +09:00 或 -05:30。");
         birth.utcOffsetMinutes = *offset;
     }
     birth.trueSolarTime = entry.trueSolarTime;
     if (entry.trueSolarTime) {
-        const std::optional<double> longitude = ParseLongitudeText(Trimmed(entry.longitude));
+        const std::optional<double> longitude = ParseLongitudeText(Trimmed(HalfWidth(entry.longitude)));
         if (!longitude) return Problem(BirthField::Longitude, "经度须是 -180 到 180 之间的数，东经为正，如 116.4。");
         birth.longitude = *longitude;
     }

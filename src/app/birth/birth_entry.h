@@ -8,7 +8,7 @@
 #include "namegen/calendar/birth_moment.h"
 
 struct BirthEntry {
-    std::string date;  // "1990-02-04"; "/" and "." separate too, and 年 月 日 do
+    std::string date;  // "1990-02-04"; "/" and "." separate too, and 年 月 日 do; full-width forms count as half-width
     std::string time;  // "10:30" or "10：30"; ignored when !hourKnown
     bool hourKnown = true;
     bool beijingClock = true;

@@ -2,8 +2,10 @@
 #include "app/report/caret_name.h"
 
 #include "gui/text/edit_line.h"
+#include "gui/text/text_boundary.h"
 #include "namegen/batch/name_list_commands.h"
 #include "runtime/text/gbk_walk.h"
+#include "runtime/text/owned_text.h"
 
 namespace {
 
@@ -40,7 +42,20 @@ std::string NameOfListLine(std::string_view line)
     return name == HeaderLine() ? std::string() : std::string(name);
 }
 
-std::string NameOnCaretLine(HWND list)
+std::string ReadingOfListLine(std::string_view line)
+{
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return {};
+    std::string_view reading = line.substr(tab + 1);
+    reading = reading.substr(0, reading.find_first_of("\t\r\n"));
+    // A citation opens with 《: a verse's name without its reading.
+    if (reading.starts_with("\xA1\xB6")) return {};
+    return std::string(reading);
+}
+
+std::string NameOnCaretLine(HWND list) { return NameOfListLine(GbkOfLine(CaretLineText(list))); }
+
+std::wstring CaretLineText(HWND list)
 {
     int32_t line = CaretLineOf(list);
     int32_t start = LineStartOf(list, line);
@@ -48,16 +63,32 @@ std::string NameOnCaretLine(HWND list)
     // asked once: every message counts on a long list (FewestCharactersWrapped).
     for (int steps = 0; line > 0 && !StartsTextLine(list, line, start) && steps < MostWrappedLinesRead; ++steps)
         start = LineStartOf(list, --line);
-    std::string text = EditLineGbk(list, line, start);
-    // Nothing to read on when the tab is there, or the line is too short to have wrapped.
+    std::wstring text = EditLineWide(list, line, start);
+    // Nothing to read on when the reading's end is there (the tab after it, or a citation's
+    // 《 after the name's tab), or the line is too short to have wrapped.
+    const auto readingEnded = [&] {
+        const size_t tab = text.find(L'\t');
+        if (tab == std::wstring::npos) return false;
+        return text.find(L'\t', tab + 1) != std::wstring::npos || text.compare(tab + 1, 1, L"\u300A") == 0;
+    };
     const auto mayRunOn = [&] {
-        return text.find('\t') == std::string::npos &&
-               CountGbkCharacters(text.data(), text.size()) >= static_cast<size_t>(FewestCharactersWrapped(list));
+        return !readingEnded() && text.size() >= static_cast<size_t>(FewestCharactersWrapped(list));
     };
     for (int read = 1; read < MostWrappedLinesRead && mayRunOn(); ++read) {
         const int32_t next = LineStartOf(list, line + read);
         if (next < 0 || StartsTextLine(list, line + read, next)) break;
-        text += EditLineGbk(list, line + read, next);
+        text += EditLineWide(list, line + read, next);
     }
-    return NameOfListLine(text);
+    return text;
 }
+
+std::wstring WideNameOfListLine(std::wstring_view line)
+{
+    line = line.substr(0, line.find(L'\t'));
+    const auto blank = [](wchar_t unit) { return unit == L' ' || unit == L'\u3000'; };
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+    return std::wstring(line);
+}
+
+std::string GbkOfLine(const std::wstring& line) { return OwnedText(GbkText(line)).c_str(); }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/settings/settings_in_force.h"
 #include "gui/core/control_font.h"
@@ -10,6 +11,7 @@
 #include "gui/window/modal_dialog.h"
 #include "namegen/report/name_report.h"
 #include "runtime/system/clipboard.h"
+#include "runtime/text/utf16.h"
 
 const char NameReportDialogTitle[] = "名字详情";
 
@@ -69,15 +71,32 @@ const char* CopyOutcomeText(ClipboardResult result)
     return "复制失败：剪贴板没有接受名字详情，请再试一次。";
 }
 
+// The report's one line on a name that holds a character GBK lacks: the character itself and its
+// code, as the surname's check names one (无法读取：第 2 个字“𠀀”（U+20000）不在 GBK 里). N counts
+// the characters of the name, the blanks around it left off; unmapped is in typed.
+std::wstring OutsideGbkLine(const std::wstring& typed, const std::wstring& unmapped)
+{
+    size_t from = 0;
+    while (from < typed.size() && (typed[from] == L' ' || typed[from] == L'\u3000')) ++from;
+    const size_t at = typed.find(unmapped, from);
+    size_t position = 1;
+    for (size_t unit = from; unit < at; unit += CodePointAt(typed, unit).units) ++position;
+    return WideText("无法读取：第 " + std::to_string(position) + " 个字“") + unmapped + WideText("”（") +
+           CodePointLabel(CodePointAt(unmapped, 0).codePoint) + WideText("）不在 GBK 里\r\n");
+}
+
 class ReportDialog : public DialogHandler {
 public:
-    explicit ReportDialog(std::string_view name) : name_(name), birth_(CurrentBirth()) {}
+    ReportDialog(std::wstring_view name, std::string_view lineReading)
+        : name_(name), lineReading_(lineReading), birth_(CurrentBirth())
+    {
+    }
 
     bool OnInit(HWND dialog) override
     {
         HWND box = GetDlgItem(dialog, ReportNameBox);
-        SetWindowGbkText(box, name_.c_str());
-        if (!name_.empty()) ShowReport(dialog, name_);
+        SetWindowWideText(box, name_);
+        if (!name_.empty()) ShowReport(dialog, lineReading_, NameFrom::ListLine);
         // The name selected, so that typing replaces it.
         SetFocus(box);
         SendMessageW(box, EM_SETSEL, 0, -1);
@@ -88,7 +107,7 @@ public:
     {
         if (id == IDOK) {
             HWND box = GetDlgItem(dialog, ReportNameBox);
-            ShowReport(dialog, OwnedText(WindowGbkText(box)).c_str());
+            ShowReport(dialog, {}, NameFrom::Typed);
             // Back in the name box, selected, for the next name.
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
         }
@@ -97,10 +116,20 @@ public:
     }
 
 private:
-    void ShowReport(HWND dialog, std::string_view name)
+    // The report of the name box's name; from the caret's line, read with that line's reading.
+    void ShowReport(HWND dialog, std::string_view lineReading, NameFrom source)
     {
-        report_ = NameReport(name, birth_ ? &*birth_ : nullptr);
-        SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
+        HWND box = GetDlgItem(dialog, ReportNameBox);
+        const GbkReading name = ReadWindowAsGbk(box);
+        if (name.Refused()) {
+            reportWide_ = OutsideGbkLine(WindowWideText(box), name.unmapped);
+            report_ = OwnedText(GbkText(reportWide_)).c_str();
+            SetWindowWideText(GetDlgItem(dialog, ReportBox), reportWide_);
+        } else {
+            reportWide_.clear();
+            report_ = NameReport(name.text.c_str(), birth_ ? &*birth_ : nullptr, lineReading, source);
+            SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
+        }
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
     }
 
@@ -108,19 +137,26 @@ private:
     // any report there is nothing to copy, and what the clipboard holds stays there.
     void Copy(HWND dialog) const
     {
-        const char* said = report_.empty() ? NothingToCopyText : CopyOutcomeText(PlaceClipboardText(report_.c_str()));
-        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), said);
+        if (report_.empty()) {
+            SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), NothingToCopyText);
+            return;
+        }
+        const ClipboardResult result =
+            reportWide_.empty() ? PlaceClipboardText(report_.c_str()) : PlaceClipboardText(report_.c_str(), reportWide_);
+        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), CopyOutcomeText(result));
     }
 
-    std::string name_;
+    std::wstring name_;
+    std::string lineReading_;
     std::optional<BirthMoment> birth_;  // the birth in force when the dialog opened
     std::string report_;
+    std::wstring reportWide_;  // the report as Windows is to take it, when GBK cannot hold it
 };
 
 }  // namespace
 
-void ShowNameReportDialog(HWND owner, std::string_view name)
+void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading)
 {
-    ReportDialog handler(name);
+    ReportDialog handler(name, lineReading);
     RunModalDialog(owner, ReportTemplate(), handler);
 }

@@ -19,5 +19,7 @@ enum NameReportControl : int {
 };
 
 // Shows the dialog modal to owner until Esc, 关闭 or the close box ends it. The name box starts
-// with name, selected; a name that is not empty has its report shown at once.
-void ShowNameReportDialog(HWND owner, std::string_view name);
+// with name (as Windows holds it), selected; a name that is not empty has its report shown at once, read as the list
+// line it comes from, whose reading (may be empty) says where its surname ends. A name typed in
+// the box is read as typed.
+void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading = {});

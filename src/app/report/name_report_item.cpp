@@ -20,7 +20,10 @@ void AddNameReportCommand(HWND window)
 
 void OpenNameReport()
 {
-    const std::string name = NameOnCaretLine(AsWindow(NameListBox->Handle()));
+    const std::wstring line = CaretLineText(AsWindow(NameListBox->Handle()));
+    const std::string gbk = GbkOfLine(line);
+    // The header's line and a blank one hold no name.
+    const std::wstring name = NameOfListLine(gbk).empty() ? std::wstring() : WideNameOfListLine(line);
     ModalDialogOpen open;
-    ShowNameReportDialog(AsWindow(MainWindow->Handle()), name);
+    ShowNameReportDialog(AsWindow(MainWindow->Handle()), name, ReadingOfListLine(gbk));
 }

@@ -52,6 +52,11 @@ int32_t FewestCharactersWrapped(HWND box)
 
 std::string EditLineGbk(HWND box, int32_t line, int32_t start)
 {
+    return GbkFromWideWithQuestionMarks(EditLineWide(box, line, start));
+}
+
+std::wstring EditLineWide(HWND box, int32_t line, int32_t start)
+{
     if (start < 0) return {};
     const int32_t length = std::min<int32_t>(LineLengthAt(box, start), 0xFFFF);
     if (length <= 0) return {};
@@ -60,5 +65,5 @@ std::string EditLineGbk(HWND box, int32_t line, int32_t start)
     text[0] = static_cast<wchar_t>(length);
     const LRESULT copied = SendMessageW(box, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(std::clamp<LRESULT>(copied, 0, length)));
-    return GbkFromWideWithQuestionMarks(text);
+    return text;
 }

@@ -29,3 +29,5 @@ int32_t FewestCharactersWrapped(HWND box);
 // "?"; empty past the last line. line starts at start (LineStartOf). At most 65,535 UTF-16
 // units: EM_GETLINE's buffer states its size in a WORD.
 std::string EditLineGbk(HWND box, int32_t line, int32_t start);
+// The same line as Windows holds it, every character kept.
+std::wstring EditLineWide(HWND box, int32_t line, int32_t start);

@@ -57,6 +57,8 @@ HWND CreateWindowWithWideText(DWORD extendedStyle, const char* className, const 
 
 void SetWindowGbkText(HWND window, const char* gbk) { SetWindowTextW(window, WideText(gbk).c_str()); }
 
+void SetWindowWideText(HWND window, const std::wstring& text) { SetWindowTextW(window, text.c_str()); }
+
 std::wstring WindowWideText(HWND window)
 {
     const int length = GetWindowTextLengthW(window);

@@ -25,6 +25,8 @@ HWND CreateWindowWithWideText(DWORD extendedStyle, const char* className, const 
 
 // SetWindowTextW of the GBK text (null clears it).
 void SetWindowGbkText(HWND window, const char* gbk);
+// SetWindowTextW of a text Windows gave the program in UTF-16, or one made from it.
+void SetWindowWideText(HWND window, const std::wstring& text);
 // The window's text as Windows holds it.
 std::wstring WindowWideText(HWND window);
 // Its length in UTF-16 units (the unit the controls count in).

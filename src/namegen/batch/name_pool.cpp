@@ -5,7 +5,9 @@
 #include <unordered_set>
 
 #include "namegen/draw/random_draw.h"
+#include "namegen/names/name_split.h"
 #include "namegen/names/surname_opening.h"
+#include "namegen/traditional/traditional_forms.h"
 #include "runtime/text/gbk_walk.h"
 
 namespace {
@@ -29,10 +31,22 @@ void FindCharacterBoundaries(std::string_view text, std::vector<uint32_t>& bound
 
 bool OneUnitAlone(const GivenForm& form) { return !form.twoUnits && !form.before && !form.after; }
 
+// Whether text holds a character outside GB 2312 (rows A1 to F7), the set every simplified name of
+// the common tables and the surnames keeps to: a simplified list's names need no other script.
+bool HoldsCharacterOutsideGb2312(std::string_view text)
+{
+    for (size_t at = 0; at < text.size(); at = NextGbkCharacter(text.data(), at, text.size())) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const auto trail = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (lead >= 0x80 && (lead < 0xA1 || lead > 0xF7 || trail < 0xA1)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given)
-    : surnames_(surnames), givenSpace_(given), given_(given.size()), bits_(BitStorage())
+NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given, bool traditional)
+    : surnames_(surnames), givenSpace_(given), traditional_(traditional), given_(given.size()), bits_(BitStorage())
 {
     size_ = surnames.distinct() * given_;
     remaining_ = size_;
@@ -111,9 +125,41 @@ void NamePool::TakeLine(std::string_view line)
 void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
+    // A simplified batch meets another script only in a name outside GB 2312.
+    if (!TakeSpelling(name) && (traditional_ || HoldsCharacterOutsideGb2312(name))) TakeOtherScript(name);
+}
+
+bool NamePool::TakeSpelling(std::string_view name)
+{
+    bool found = false;
     ForEachSurnameOpening(name, surnameIds_, longestSurname_, [&](const auto& surname, size_t end) {
-        givenSpace_.ForEachIndexOf(name.substr(end), [&](uint32_t index) { TakeIfFree(surname.second * given_ + index); });
+        givenSpace_.ForEachIndexOf(name.substr(end), [&](uint32_t index) {
+            TakeIfFree(surname.second * given_ + index);
+            found = true;
+        });
     });
+    return found;
+}
+
+// Each split of the name, its parts in the tables' script as the one reading of a name reads
+// them (堅 as 坚, and back by the name forms 繁体字 gives), spelt again.
+bool NamePool::TakeOtherScript(std::string_view name)
+{
+    bool found = false;
+    for (size_t end = NextGbkCharacter(name.data(), 0, name.size()); end < name.size() && end <= longestSurname_;
+         end = NextGbkCharacter(name.data(), end, name.size())) {
+        const std::string surname = PlainSurname(name.substr(0, end));
+        const std::string given = PlainGivenName(name.substr(end));
+        const std::string spelt = traditional_ ? TraditionalSurname(surname) + TraditionalGivenName(given) : surname + given;
+        if (spelt == name) continue;
+        const auto entry = surnameIds_.find(std::string_view(spelt).substr(0, spelt.size() - given.size()));
+        if (entry == surnameIds_.end()) continue;
+        givenSpace_.ForEachIndexOf(std::string_view(spelt).substr(entry->first.size()), [&](uint32_t index) {
+            TakeIfFree(entry->second * given_ + index);
+            found = true;
+        });
+    }
+    return found;
 }
 
 std::vector<uint32_t> NamePool::DrawRemainingKeys(uint32_t count) const

@@ -12,10 +12,12 @@
 // Every name is a key: surname id * G + the given name's index, over the distinct entries of the
 // surname table (one for a given surname) and the G given names of the space. A bit for each key
 // says whether the name is taken. Two keys that spell the same name (谷 + 梁伟 and 谷梁 + 伟, with
-// mixed lengths) count as one: the second is taken from the start.
+// mixed lengths) count as one: the second is taken from the start. A name and its traditional form
+// (李坚家, 李堅家) are one name too: a listed name in either script takes it.
 class NamePool {
 public:
-    NamePool(const ResolvedTable& surnames, const GivenSpace& given);
+    // traditional: the tables show their traditional forms (繁体字).
+    NamePool(const ResolvedTable& surnames, const GivenSpace& given, bool traditional = false);
 
     // Takes every name of the pool that a line of listText holds: the name before a tab, if
     // any, without the blanks around it.
@@ -48,10 +50,13 @@ public:
 private:
     void TakeSameSpellings();
     void TakeLine(std::string_view line);
-    // Takes the names of the pool that name spells.
+    // Takes the names of the pool that name spells, in the tables' script or, failing that, the other.
     void TakeName(std::string_view name);
+    bool TakeSpelling(std::string_view name);
+    bool TakeOtherScript(std::string_view name);
     const ResolvedTable& surnames_;
     const GivenSpace& givenSpace_;
+    bool traditional_;
     uint32_t given_;
     uint32_t size_;
     uint32_t remaining_;

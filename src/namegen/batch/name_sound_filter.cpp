@@ -111,7 +111,7 @@ bool NameSoundFilter::Keeps(uint32_t surnameId, size_t at, uint32_t unitId, uint
     const FormSounds& sounds = forms_[at];
     const Sounds& surname = surnames_[surnameId];
     const Sounds& unit = sounds.units[unitId];
-    const uint32_t index = space_.IndexOf(at, unitId, secondId);
+    const uint32_t index = space_.offset(at) + form.LocalIndex(unitId, secondId);
     if (sameTones_ && surname.tone && unit.tone == surname.tone) {
         uint32_t count = surname.count + unit.count;
         bool oneTone = true;

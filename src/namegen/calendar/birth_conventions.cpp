@@ -80,7 +80,8 @@ void AddHourEdgeNotice(const BirthMoment& birth, const BirthInstant& instant, st
         const bool after = distance >= 0;
         const int64_t otherClock = after ? at - 60 : at;
         const std::string chart = OtherChart(instant.utc, otherClock, birth, birth.ziRule);
-        const char* clockName = birth.trueSolarTime ? "真太阳时" : "出生";
+        // The edge is on the chart's clock: with summer time taken off, that is not the clock read.
+        const char* clockName = birth.trueSolarTime ? "真太阳时" : instant.summerMinutes != 0 ? "标准时间" : "出生";
         const bool midnight = (at - day) % (2 * HourSeconds) == 0;
         const std::string edgeName = midnight ? std::string("距 0 点换日 ") : "距时辰交界 " + TimeText(at) + " ";
         parts.push_back(std::string(clockName) + edgeName + DistanceText(distance) +

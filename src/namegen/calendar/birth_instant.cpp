@@ -12,6 +12,16 @@ namespace {
 constexpr int32_t BeijingMinutes = 480;
 constexpr int32_t NoonHour = 12;
 
+// The longitude's offset from the zone's meridian, taken the short way round: a zone east of
+// the date line at a place west of Greenwich (UTC+13 at 171.8° W) is 7° off, not 367°.
+double DegreesFromMeridian(double longitude, double meridian)
+{
+    double degrees = longitude - meridian;
+    while (degrees > 180) degrees -= 360;
+    while (degrees <= -180) degrees += 360;
+    return degrees;
+}
+
 }  // namespace
 
 int64_t ClockSeconds(const BirthMoment& birth)
@@ -39,7 +49,7 @@ BirthInstant InstantOf(const BirthMoment& birth)
     instant.chartClock = instant.standardClock;
     if (birth.trueSolarTime && birth.hourKnown) {
         const double meridian = instant.zoneMinutes / 4.0;
-        instant.longitudeMinutes = (birth.longitude - meridian) * 4;
+        instant.longitudeMinutes = DegreesFromMeridian(birth.longitude, meridian) * 4;
         instant.equationMinutes = EquationOfTimeMinutes(instant.utc);
         const double shift = (instant.longitudeMinutes + instant.equationMinutes) * 60;
         instant.chartClock = instant.standardClock + int64_t(std::lround(shift / 60)) * 60;

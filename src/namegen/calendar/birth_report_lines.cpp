@@ -1,6 +1,7 @@
 // The report's lines on a birth. Labels end in a full-width colon; parts stand apart by "，".
 #include "namegen/calendar/birth_report_lines.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -18,11 +19,12 @@ namespace {
 
 constexpr char LineEnd[] = "\r\n";
 
-// Minutes with a sign and one decimal: "-14.4", "+16.4".
+// Minutes with a sign and one decimal: "-14.4", "+16.4"; what rounds to nothing is "+0.0", not "-0.0".
 std::string SignedMinutes(double minutes)
 {
+    const double tenths = std::round(minutes * 10) / 10;
     char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", minutes);
+    std::snprintf(text, sizeof text, "%+.1f", tenths == 0 ? 0.0 : tenths);
     return text;
 }
 

@@ -108,6 +108,7 @@ std::optional<double> ParseLongitudeText(std::string_view text)
 
 std::string LongitudeText(double longitude)
 {
+    if (longitude == 0) longitude = 0;  // "-0" typed is Greenwich, written "0"
     char text[64];
     const auto [end, error] = std::to_chars(text, text + sizeof text, longitude, std::chars_format::fixed);
     if (error != std::errc()) return "0";

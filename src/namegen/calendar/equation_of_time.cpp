@@ -1,4 +1,4 @@
-// Spencer's Fourier series (1971) for the equation of time, within about 45 s of an ephemeris.
+// Spencer's Fourier series (1971) for the equation of time, within about a minute of an ephemeris.
 #include "namegen/calendar/equation_of_time.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "namegen/names/name_tables.h"
+#include "namegen/names/name_table_sources.h"
 
 const BuiltInSurnameSet& BuiltInSurnames()
 {

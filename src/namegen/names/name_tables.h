@@ -1,13 +1,10 @@
 // The built-in name tables: given-name characters for men and for women, and surnames.
 #pragma once
 
+#include "namegen/names/name_table_sources.h"
 #include "namegen/names/resolved_table.h"
 #include "runtime/memory/array.h"
 
-// The tables' texts (GBK, entries separated by ","), as shipped.
-extern const char MaleGivenCharsSource[];
-extern const char FemaleGivenCharsSource[];
-extern const char SurnamesSource[];
 
 // Arrays of texts, indexed from 1. Empty until LoadNameTables.
 extern ArrayValue MaleGivenChars;

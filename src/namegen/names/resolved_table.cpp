@@ -7,6 +7,7 @@
 
 #include "namegen/names/avoided_chars.h"
 #include "namegen/names/common_char_levels.h"
+#include "namegen/names/name_split.h"
 #include "namegen/readings/name_reading.h"
 #include "runtime/text/text.h"
 
@@ -16,15 +17,20 @@ std::string_view ResolvedTable::Shown(std::string_view text, ShownForm shown)
     return store_.emplace_back(shown(text));
 }
 
-void ResolvedTable::Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse)
+void ResolvedTable::Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse,
+                        bool typed)
 {
     ResolvedEntry& entry = entries_.emplace_back();
     written_.push_back(text);
     entry.text.Set(shownText.data(), static_cast<uint32_t>(shownText.size()));
-    // A traditional form is read as the text it was made from.
+    // A traditional form is read as the text it was made from. A surname reads as surnames do,
+    // a typed one as its simplified text (單 shàn); a typed given-name character as its simplified
+    // one too, while a table's reads as written (a verse's 靦 tiǎn is no form of 腼).
     std::string& word = store_.emplace_back();
     if (reading == ReadingKind::Surname)
-        word = SurnameWord(text.data(), static_cast<uint32_t>(text.size()));
+        word = SurnameReadingOf(text);
+    else if (typed)
+        word = GivenNameReadingOf(text);
     else
         AppendGivenNameReading(word, text.data(), static_cast<uint32_t>(text.size()));
     entry.reading.Set(word.data(), static_cast<uint32_t>(word.size()));
@@ -68,7 +74,7 @@ ResolvedTable::ResolvedTable(ArrayValue table, ReadingKind reading, ShownForm sh
 ResolvedTable::ResolvedTable(std::string_view text, ReadingKind reading, ShownForm shown)
 {
     const std::string_view written = store_.emplace_back(text);
-    Add(written, reading, Shown(written, shown), {});
+    Add(written, reading, Shown(written, shown), {}, true);
     Number();
 }
 

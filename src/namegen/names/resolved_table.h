@@ -106,7 +106,8 @@ public:
 
 private:
     // shownText is kept by the caller, or in store_.
-    void Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse);
+    void Add(std::string_view text, ReadingKind reading, std::string_view shownText, std::string_view verse,
+             bool typed = false);
     std::string_view Shown(std::string_view text, ShownForm shown);
     void Keep(const ResolvedEntry& entry, std::string_view written);
     void Number();

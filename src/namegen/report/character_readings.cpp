@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "namegen/names/name_split.h"
 #include "namegen/readings/hanzi_readings.h"
 #include "namegen/readings/name_reading.h"
 #include "runtime/text/gbk_walk.h"
@@ -50,27 +51,54 @@ void AppendCompoundSurnameReadings(std::vector<std::string>& readings, const std
     readings.push_back(second);
 }
 
+// A longer surname's word (爱新觉罗 àixīnjuéluó) split into a syllable for each character, each
+// character's own reading tried first where the word goes on with it.
+bool SplitLongerSurname(std::string_view word, std::string_view surname, std::vector<std::string>& readings)
+{
+    if (surname.empty()) return word.empty();
+    if (!readings.empty() && !word.empty() && word.front() == '\'') word.remove_prefix(1);
+    const std::string own = PlainReading(surname.substr(0, 2));
+    std::vector<size_t> ends;
+    if (!own.empty() && word.starts_with(own)) ends.push_back(own.size());
+    for (size_t at = NextGbkCharacter(word.data(), 0, word.size()); at <= word.size() && at > 0;
+         at = at == word.size() ? 0 : NextGbkCharacter(word.data(), at, word.size()))
+        ends.push_back(at);
+    for (size_t end : ends) {
+        if (!IsSyllable(word.substr(0, end))) continue;
+        readings.emplace_back(word.substr(0, end));
+        if (SplitLongerSurname(word.substr(end), surname.substr(2), readings)) return true;
+        readings.pop_back();
+    }
+    return false;
+}
+
 }  // namespace
 
+// The two words as the list writes them: the given name's is a word of its own, so no apostrophe
+// stands after the blank (wáng ānrán).
 std::string NameReading(const ReadName& name)
 {
-    std::string reading = SurnameWord(name.surname.data(), static_cast<uint32_t>(name.surname.size()));
-    reading += ' ';
-    AppendGivenNameReading(reading, name.given.data(), static_cast<uint32_t>(name.given.size()));
-    return reading;
+    return SurnameReadingOf(name.plainSurname) + ' ' + GivenNameReadingOf(name.plainGiven);
 }
 
 std::vector<std::string> CharacterReadings(const ReadName& name)
 {
     std::vector<std::string> readings;
-    if (name.surname.size() == 2)
-        readings.push_back(SurnameWord(name.surname.data(), 2));
-    else
-        AppendCompoundSurnameReadings(readings, name.surname);
-    for (size_t at = 0; at + 1 < name.given.size(); at += 2) {
-        std::string reading;
-        AppendGivenNameReading(reading, name.given.data() + at, 2);
-        readings.push_back(reading);
+    const std::string& surname = name.plainSurname;
+    if (surname.size() == 2) {
+        readings.push_back(SurnameReadingOf(surname));
+    } else if (surname.size() == 4) {
+        AppendCompoundSurnameReadings(readings, surname);
+    } else {
+        std::vector<std::string> syllables;
+        if (!SplitLongerSurname(SurnameReadingOf(surname), surname, syllables)) {
+            syllables.clear();
+            for (size_t at = 0; at + 1 < surname.size(); at += 2)
+                syllables.push_back(PlainReading(std::string_view(surname).substr(at, 2)));
+        }
+        readings.insert(readings.end(), syllables.begin(), syllables.end());
     }
+    for (size_t at = 0; at + 1 < name.plainGiven.size(); at += 2)
+        readings.push_back(GivenNameReadingOf(std::string_view(name.plainGiven).substr(at, 2)));
     return readings;
 }

@@ -11,7 +11,7 @@ namespace {
 // 声调, 谐音 and 多音: how the name sounds comes after the name's other lines.
 void AppendSoundLines(const ReportContext& context, std::string& report)
 {
-    report += SoundLines(context.name.surname, context.name.given);
+    report += SoundLines(context.name.plainSurname, context.name.plainGiven);
 }
 
 // 生辰, 农历, 八字 and the rest, when a birth is given, after the sound lines.
@@ -29,12 +29,12 @@ const ReportLineMaker ReportLineMakers[] = {
 
 }  // namespace
 
-std::string NameReport(std::string_view typedName, const BirthMoment* birth)
+std::string NameReport(std::string_view name, const BirthMoment* birth, std::string_view lineReading, NameFrom source)
 {
-    const ReadName name = ReadTypedName(typedName);
-    if (!name.read()) return name.problem + "\r\n";
+    const ReadName read = ReadTypedName(name, lineReading, source);
+    if (!read.read()) return read.problem + "\r\n";
     std::string report;
-    const ReportContext context{name, birth};
+    const ReportContext context{read, birth};
     for (ReportLineMaker make : ReportLineMakers) make(context, report);
     return report;
 }

@@ -29,7 +29,8 @@ std::vector<NameCharacter> Characters(const std::string& typed, const std::strin
 NameStrokes NameStrokesOf(const ReadName& name)
 {
     NameStrokes strokes;
-    strokes.surname = Characters(name.surname, TraditionalSurname(name.surname));
-    strokes.given = Characters(name.given, TraditionalGivenName(name.given));
+    // Counted on the forms of the text the name reads as: 歐陽 as 欧阳 is, 欧阳 as 歐陽 is.
+    strokes.surname = Characters(name.surname, TraditionalSurname(name.plainSurname));
+    strokes.given = Characters(name.given, TraditionalGivenName(name.plainGiven));
     return strokes;
 }

@@ -1,19 +1,17 @@
-// Reading a typed name: trimmed, split after the longest built-in surname it opens with.
+// Reading a typed name: trimmed, checked, and split by the one split of a name.
 #include "namegen/report/read_name.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "namegen/facts/hanzi_facts.h"
-#include "namegen/names/built_in_surnames.h"
+#include "namegen/names/known_surnames.h"
 #include "namegen/names/surname_opening.h"
 #include "runtime/text/gbk_walk.h"
 
 namespace {
 
 constexpr size_t FewestCharacters = 2;
-constexpr size_t MostCharacters = 4;
-constexpr size_t MostGivenCharacters = 2;
 
 // The characters of text without the blanks around it, each as a view.
 std::vector<std::string_view> TrimmedCharacters(std::string_view text)
@@ -58,31 +56,37 @@ ReadName Unreadable(std::string problem)
 
 }  // namespace
 
-ReadName ReadTypedName(std::string_view typed)
+ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, NameFrom source)
 {
     const std::vector<std::string_view> characters = TrimmedCharacters(typed);
+    // A typed name holds at most the longest known surname (爱新觉罗) and two characters.
+    const size_t mostCharacters = KnownSurnames().longest / 2 + MostGivenNameCharacters;
     if (characters.empty()) return Unreadable("没有名字");
     if (characters.size() < FewestCharacters)
         return Unreadable("名字只有 " + Count(characters.size()) + " 个字，至少要 " + Count(FewestCharacters) + " 个字");
-    if (characters.size() > MostCharacters)
-        return Unreadable("名字有 " + Count(characters.size()) + " 个字，最多 " + Count(MostCharacters) + " 个字");
-    for (size_t i = 0; i < characters.size(); ++i)
+    if (source == NameFrom::Typed && characters.size() > mostCharacters)
+        return Unreadable("名字有 " + Count(characters.size()) + " 个字，最多 " + Count(mostCharacters) + " 个字");
+    for (size_t i = 0; i < characters.size(); ++i) {
+        // 〇 (GBK A9 96) is a character of GBK among the signs, with no facts of its own here.
+        if (characters[i] == "〇")
+            return Unreadable("第 " + Count(i + 1) + " 个字“〇”在 GBK 里，但本工具没有它的读音、笔画等资料");
         if (characters[i].size() != 2 || !IsGbkHanzi(characters[i].data()))
             return Unreadable("第 " + Count(i + 1) + " 个字" + Shown(characters[i]) + "不是 GBK 里的汉字");
+    }
 
     const std::string_view name(characters.front().data(),
                                 characters.back().data() + characters.back().size() - characters.front().data());
-    const BuiltInSurnameSet& builtIn = BuiltInSurnames();
-    size_t surnameEnd = characters.front().size();
-    ForEachSurnameOpening(name, builtIn.surnames, builtIn.longest,
-                          [&](std::string_view, size_t end) { surnameEnd = end; });
+    const size_t surnameCharacters = SurnameLength(characters, lineReading, source);
+    const size_t surnameEnd = characters[surnameCharacters - 1].data() + 2 - name.data();
 
     ReadName read;
     read.surname = name.substr(0, surnameEnd);
     read.given = name.substr(surnameEnd);
     const size_t givenCharacters = read.given.size() / 2;
-    if (givenCharacters > MostGivenCharacters)
+    if (givenCharacters > MostGivenNameCharacters)
         return Unreadable("姓“" + read.surname + "”后的名“" + read.given + "”有 " + Count(givenCharacters) +
-                          " 个字，最多 " + Count(MostGivenCharacters) + " 个字");
+                          " 个字，最多 " + Count(MostGivenNameCharacters) + " 个字");
+    read.plainSurname = PlainSurname(read.surname);
+    read.plainGiven = PlainGivenName(read.given);
     return read;
 }

@@ -5,9 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "namegen/names/name_split.h"
+
 struct ReadName {
-    std::string surname;  // one built-in surname, compound ones included, or the first character
-    std::string given;    // one or two characters
+    std::string surname;  // as written: a known surname, compound ones included, or the first character
+    std::string given;    // as written: one or two characters
+    // What the name reads as (PlainSurname, PlainGivenName): readings, strokes and sounds are of these.
+    std::string plainSurname;
+    std::string plainGiven;
     // Empty when the name was read; else the line saying what cannot be read (GBK, no CRLF).
     std::string problem;
 
@@ -15,8 +20,9 @@ struct ReadName {
     std::string whole() const { return surname + given; }
 };
 
-// Reads typed (GBK): the blanks around it trimmed; the surname the longest built-in surname the
-// name opens with, else its first character; the given name the rest. It cannot be read when it
-// has fewer than 2 or more than 4 characters, a character that is no Hanzi of GBK, or a given name
-// of more than two characters. A long text is judged by its first characters only.
-ReadName ReadTypedName(std::string_view typed);
+// Reads typed (GBK): the blanks around it trimmed, split after its surname (SurnameLength, with
+// the reading of its list line when it comes from one). It cannot be read when it has fewer than
+// 2 characters, a character that is no Hanzi of GBK, a given name of more than two characters, or,
+// typed, more characters than the longest known surname and two. A long text is judged by its
+// first characters only.
+ReadName ReadTypedName(std::string_view typed, std::string_view lineReading = {}, NameFrom source = NameFrom::Typed);

@@ -142,7 +142,8 @@ void AppendGivenElementsLine(const ReportContext& context, std::string& report)
     uint8_t elements = 0;
     for (size_t at = 0; at + 1 < given.size(); at += 2) {
         const std::string character = given.substr(at, 2);
-        const CharacterElement element = ElementOfCharacter(character);
+        // Of the character the name reads as: 堅 has 坚's element, as the batch's choice has it.
+        const CharacterElement element = ElementOfCharacter(context.name.plainGiven.substr(at, 2));
         if (at > 0) report += "，";
         report += character + " " + (element.has ? ElementName(element.element) : "无");
         if (element.basis.empty()) report += "（" + element.radical + "）";

@@ -41,6 +41,7 @@ using Forms = std::vector<uint16_t>;
 struct Tables {
     Forms general = Forms(CellCount, 0);
     Forms givenName;
+    Forms simplifiedGivenName;  // the inverse of givenName
     // The phrases of the character at cell c are phrases[phraseStart[c]] up to phrases[phraseStart[c + 1]].
     std::vector<uint32_t> phraseStart;
     std::vector<Phrase> phrases;
@@ -99,6 +100,29 @@ void ApplyNameForms(Forms& forms, const NameForm* entries, int32_t count)
     }
 }
 
+// A Hanzi of GB 2312 (rows B0 to F7), the simplified set: such a character reads as itself even
+// where it is another's form (著 is 着's, 於 is 于's).
+bool InGb2312Hanzi(uint16_t form)
+{
+    const unsigned lead = form >> 8, trail = form & 0xFF;
+    return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+// Each form back to the character it is the form of; cells in GBK order, so that of two
+// characters with one form the commoner, the earlier in GBK, wins (钟 before 锺).
+Forms InverseForms(const Forms& forms)
+{
+    Forms inverse(CellCount, 0);
+    for (int32_t cell = 0; cell < CellCount; ++cell) {
+        const uint16_t form = forms[cell];
+        if (form == 0 || InGb2312Hanzi(form)) continue;
+        const int32_t formCell = CellOf(static_cast<unsigned char>(form >> 8), static_cast<unsigned char>(form & 0xFF));
+        if (inverse[formCell] != 0) continue;
+        inverse[formCell] = static_cast<uint16_t>((cell / GbkTrailCount + 0x81) << 8 | (cell % GbkTrailCount + 0x40));
+    }
+    return inverse;
+}
+
 Tables BuildTables()
 {
     Tables tables;
@@ -106,6 +130,7 @@ Tables BuildTables()
     ReadPhrases(tables);
     tables.givenName = tables.general;
     ApplyNameForms(tables.givenName, GivenNameForms, GivenNameFormCount);
+    tables.simplifiedGivenName = InverseForms(tables.givenName);
     return tables;
 }
 
@@ -234,6 +259,25 @@ std::string TraditionalVerse(std::string_view text, std::string_view kept)
 std::string TraditionalGivenName(std::string_view given)
 {
     return ConvertCharacters(given, ResolvedTables().givenName);
+}
+
+std::string SimplifiedGivenName(std::string_view given)
+{
+    return ConvertCharacters(given, ResolvedTables().simplifiedGivenName);
+}
+
+bool HasSimplifiedGivenForm(std::string_view given)
+{
+    const Forms& forms = ResolvedTables().simplifiedGivenName;
+    for (size_t at = 0; at < given.size();) {
+        if (!StartsGbkCharacter(given, at)) {
+            ++at;
+            continue;
+        }
+        if (forms[CellAt(given.data() + at)] != 0) return true;
+        at += 2;
+    }
+    return false;
 }
 
 std::string TraditionalSurname(std::string_view surname)

@@ -13,6 +13,14 @@ std::string TraditionalSurname(std::string_view surname);
 // the general one is wrong for a name (里 stays 里 as in 万里), else the general form (发 發).
 std::string TraditionalGivenName(std::string_view given);
 
+// A given name as its simplified characters, character by character: the character whose given-
+// name form (TraditionalGivenName) a traditional character is, the commoner one where two share
+// it (鍾 is 钟's); a character of GB 2312 (著, 於) and any other character as it is. Reading a name, a traditional form reads as
+// the character it was made from.
+std::string SimplifiedGivenName(std::string_view given);
+// Whether SimplifiedGivenName would change the text.
+bool HasSimplifiedGivenForm(std::string_view given);
+
 // Any text in traditional characters by the general conversion: at each place the longest phrase
 // that starts there (头发 頭髮, 发展 發展), else the character's own form.
 std::string TraditionalVerse(std::string_view text);

@@ -37,6 +37,16 @@ const NameForm GivenNameForms[] = {
     {"采", "采"},  // in a name 采 is bearing and splendour (神采, 风采); 採 is to pick
     {"冲", "沖"},  // in a name 冲 is calm and modest (谦冲, 冲和), written 沖; 衝 is to charge
     {"岳", "岳"},  // a traditional form of its own, the one names use; 嶽 is a great peak
+    {"于", "于"},  // in a name 于 is the old "to go" (于飞, 于归) and the surname; 於 (at, in) is another word
+    {"丑", "丑"},  // in a name 丑 is the earthly branch (丑时, 丑牛); 醜 is ugly
+    {"占", "占"},  // in a name 占 is to divine and to take the first place (占魁, 占鳌); 佔 is to occupy
+    {"余", "余"},  // in a name 余 is the old "I, my" and the surname; 餘 (what is left over) is another word
+    {"征", "征"},  // in a name 征 is the journey and the march (远征, 长征); 徵 is to summon, a sign
+    {"台", "台"},  // in a name 台 is the three stars 三台 and the honorific 台甫; 臺 is a terrace
+    {"干", "干"},  // in a name 干 is the shield and the defender (干城, 干云); 幹 (a trunk, to do) is another word
+    {"夸", "夸"},  // in a name 夸 is the giant 夸父 of the myths; 誇 is to boast
+    {"辟", "辟"},  // in a name 辟 is bì, the lord, and the 辟疆 of old names; 闢 is to open up
+    {"适", "适"},  // in a name 适 is kuò, swift (南宫适, 洪适); 適 (to suit) is another word
 };
 
 const int32_t GivenNameFormCount = sizeof GivenNameForms / sizeof GivenNameForms[0];

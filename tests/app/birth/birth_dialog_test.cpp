@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/birth/birth_item.h"
+#include "app/birth/capital_longitudes.h"
 #include "app/birth/element_bars.h"
 #include "app/form/form_objects.h"
 #include "app/report/name_report_item.h"
@@ -26,6 +27,7 @@
 #include "namegen/calendar/birth_chart.h"
 #include "namegen/batch/name_batch.h"
 #include "namegen/calendar/birth_check.h"
+#include "namegen/calendar/birth_text.h"
 #include "namegen/elements/character_element.h"
 #include "support/built_form.h"
 #include "support/dialog_steps.h"
@@ -310,6 +312,29 @@ TEST_F(BirthDialog, TrueSolarTimeAnotherOffsetAndTheMidnightRuleAreStored)
     EXPECT_EQ(StoredDword(ZiHourRuleValue), 1);
 }
 
+// Each capital picked stays picked with its longitude in the box, from a box holding another's,
+// though two of them (上海, 台北) share a longitude to a tenth of a degree.
+TEST_F(BirthDialog, EachCapitalPickedStaysPicked)
+{
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        HWND places = GetDlgItem(dialog, PlaceList);
+        const auto capitals = CapitalLongitudes();
+        for (size_t at = 0; at < capitals.size(); ++at) {
+            SCOPED_TRACE(Utf8(capitals[at].place));
+            const LRESULT other = at == 0 ? 2 : 1;
+            for (const LRESULT place : {other, static_cast<LRESULT>(at + 1)}) {
+                SendMessageW(places, CB_SETCURSEL, place, 0);
+                SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(PlaceList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(places));
+            }
+            EXPECT_EQ(SendMessageW(places, CB_GETCURSEL, 0, 0), static_cast<LRESULT>(at + 1));
+            EXPECT_EQ(Utf8(WindowTextOf(places)), Utf8(capitals[at].place));
+            EXPECT_EQ(TextIn(dialog, LongitudeBox), LongitudeText(capitals[at].longitude));
+        }
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
+}
+
 // Each birth that cannot be is named in the dialog's line; the dialog stays, the focus on the
 // field to put right, the chart empty, and nothing is stored.
 TEST_F(BirthDialog, AnImpossibleBirthIsNamedWithTheDialogOpenAndNothingStored)
@@ -351,6 +376,62 @@ TEST_F(BirthDialog, AnImpossibleBirthIsNamedWithTheDialogOpenAndNothingStored)
     });
     RunDialog(std::move(planned));
     ExpectNothingStored();
+}
+
+// Whether the control holds its text in the lines it has, counted as 宋体 (the dialog's face)
+// sets it: a Chinese character as wide as its line is high, a Latin one half that, so that a GBK
+// text is as many half characters wide as it has bytes. A font put in its place (as Wine does)
+// may set them narrower; the test counts the width the named face takes.
+void ExpectRoomForItsText(HWND control)
+{
+    RECT box{};
+    GetClientRect(control, &box);
+    const std::string text = WindowTextOf(control);
+    HDC dc = GetDC(control);
+    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    const long character = metrics.tmHeight;
+    const long width = box.right - box.left;
+    ASSERT_GT(width, 4 * character);
+    // A line broken at a blank or before a number leaves a little of its width unused.
+    const long halvesALine = 2 * width / character - 4;
+    const long linesNeeded = (static_cast<long>(text.size()) + halvesALine - 1) / halvesALine;
+    EXPECT_LE(linesNeeded * metrics.tmHeight, box.bottom - box.top) << Utf8(text);
+}
+
+// The longest lines the dialog shows, the problems' and the conventions', have the room for
+// their text in 宋体.
+TEST_F(BirthDialog, TheLongestLinesHaveRoomForTheirText)
+{
+    struct Case {
+        const char8_t* date;
+        const char8_t* time;
+        bool solar;
+    };
+    static const Case cases[] = {
+        {u8"1919-09-30", u8"23:30", false},  // the repeated hour, its end on the next day
+        {u8"1988-09-11", u8"01:30", false},  // the repeated hour
+        {u8"1942-01-31", u8"00:10", false},  // the hour skipped
+        {u8"1900-12-31", u8"10:30", false},  // before the first year
+        {u8"2023-11-03", u8"11:05", true},   // the conventions with true solar time
+    };
+    RunDialog({[](HWND dialog) {
+        ASSERT_NE(dialog, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Utf8(Gbk(c.date)) + " " + Utf8(Gbk(c.time)));
+            SetText(dialog, BirthDateBox, c.date);
+            SetText(dialog, BirthTimeBox, c.time);
+            if (c.solar != Checked(dialog, TrueSolarTimeCheck)) ClickIn(dialog, TrueSolarTimeCheck);
+            SetText(dialog, LongitudeBox, u8"-171.8");
+            const int line = c.solar ? ConventionsText : BirthMessage;
+            ASSERT_NE(TextIn(dialog, line), "");
+            ExpectRoomForItsText(GetDlgItem(dialog, line));
+        }
+        PressDialogKey(dialog, VK_ESCAPE);
+    }});
 }
 
 // On 1991-09-15 the clock stood at 01:30 twice: the dialog asks which, and stores the answer.

@@ -33,6 +33,10 @@ TEST(BirthEntry, TheFormsADateAndATimeMayTake)
         {u8"1990年2月4", u8"0:00", 1990, 2, 4, 0, 0},
         {u8"2099-12-31", u8"23:59", 2099, 12, 31, 23, 59},
         {u8"1901-01-01", u8"00:00", 1901, 1, 1, 0, 0},
+        // Typed in an input method's full-width mode.
+        {u8"１９９０－０２－０４", u8"１１：３０", 1990, 2, 4, 11, 30},
+        {u8"　１９９０／２／４　", u8"　９:０５", 1990, 2, 4, 9, 5},
+        {u8"１９９０年２月４日", u8"２３：５９", 1990, 2, 4, 23, 59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(Gbk(c.date)) + " " + Utf8(Gbk(c.time)));
@@ -149,8 +153,16 @@ TEST(BirthEntry, TheOffsetAndTheLongitudeCountOnlyWhenChosen)
     ASSERT_TRUE(reading.birth) << Utf8(reading.problem);
     EXPECT_FALSE(reading.birth->beijingClock);
     EXPECT_EQ(reading.birth->utcOffsetMinutes, -330);
+    entry.utcOffset = Gbk(u8"＋０９：００");  // full-width, as an input method types it
+    reading = ReadBirthEntry(entry);
+    ASSERT_TRUE(reading.birth) << Utf8(reading.problem);
+    EXPECT_EQ(reading.birth->utcOffsetMinutes, 540);
 
     entry.trueSolarTime = true;
+    entry.longitude = Gbk(u8"－７４．０");
+    reading = ReadBirthEntry(entry);
+    ASSERT_TRUE(reading.birth) << Utf8(reading.problem);
+    EXPECT_EQ(reading.birth->longitude, -74.0);
     for (const char* longitude : {"garbage", "180.5", "-181", ""}) {
         SCOPED_TRACE(longitude);
         entry.longitude = longitude;

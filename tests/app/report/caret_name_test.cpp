@@ -47,6 +47,26 @@ TEST(NameOfListLine, IsTheTextBeforeTheFirstTabWithoutBlanks)
     EXPECT_EQ(NameOfListLine("\xB1\x7C\t"), "\xB1\x7C");  // 眧: its trail byte is '|'
 }
 
+TEST(ReadingOfListLine, IsTheTextAfterTheNamesTabUpToTheNextOne)
+{
+    struct Case {
+        const char8_t* line;
+        const char8_t* reading;
+    };
+    static const Case cases[] = {
+        {u8"张伟", u8""},
+        {u8"欧阳伟强\tōuyáng wěiqiáng", u8"ōuyáng wěiqiáng"},
+        {u8"宗政伟\tzōng zhèngwěi\r", u8"zōng zhèngwěi"},
+        {u8"王维\twáng wéi\t《诗经·小雅》维", u8"wáng wéi"},
+        {u8"王维\t《诗经·小雅》维", u8""},  // a citation, no reading
+        {u8"\t", u8""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(reinterpret_cast<const char*>(c.line));
+        EXPECT_EQ(Utf8(ReadingOfListLine(Gbk(c.line))), Utf8(Gbk(c.reading)));
+    }
+}
+
 std::wstring WideOfUtf8(const char8_t* utf8)
 {
     const char* bytes = reinterpret_cast<const char*>(utf8);
@@ -157,6 +177,23 @@ TEST_F(CaretName, ANameTheBoxWrapsIsReadWhole)
     std::string expected;
     for (int i = 0; i < 60; ++i) expected += Gbk(u8"张");
     EXPECT_EQ(Utf8(Read()), Utf8(expected + Gbk(u8"伟")));
+}
+
+// The caret's line is read as far as its reading, which says where a surname ends; the line
+// that wraps is read on until the reading's end.
+TEST_F(CaretName, TheCaretsLineIsReadAsFarAsItsReading)
+{
+    std::wstring surname;
+    for (int i = 0; i < 60; ++i) surname += WideOfUtf8(u8"张");
+    const std::wstring list = WideOfUtf8(u8"姓名列表如下：\r\n宗政伟\tzōng zhèngwěi\r\n") + surname +
+                              WideOfUtf8(u8"子武\tzhāng zǐwǔ\r\n王维\t《诗经》维\r\n");
+    SetWindowTextW(List(), list.c_str());
+    Put(list, WideOfUtf8(u8"政伟"), 0);
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), Utf8(Gbk(u8"zōng zhèngwěi")));
+    Put(list, WideOfUtf8(u8"子武"), 0);
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), Utf8(Gbk(u8"zhāng zǐwǔ")));
+    Put(list, WideOfUtf8(u8"王维"), 0);
+    EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), "");
 }
 
 }  // namespace

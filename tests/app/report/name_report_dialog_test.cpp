@@ -19,7 +19,10 @@
 #include "gui/core/pending_exception.h"
 #include "gui/menus/control_shortcuts.h"
 #include "gui/window/message_loop.h"
+#include "namegen/batch/name_list_commands.h"
+#include "namegen/names/name_split.h"
 #include "namegen/report/name_report.h"
+#include "namegen/traditional/traditional_forms.h"
 #include "support/built_form.h"
 #include "support/clipboard_contents.h"
 #include "support/clipboard_holder_process.h"
@@ -390,6 +393,70 @@ TEST_F(NameReportDialog, TheReportBoxHoldsAFourCharacterNamesReportWithoutScroll
         }
         PressDialogKey(dialog, VK_ESCAPE);
     }});
+}
+
+// A batch's line with a typed compound surname, in either script, with its reading or without:
+// Ctrl+D on it reads the surname the batch wrote, and the reading the line shows.
+TEST_F(NameReportDialog, CtrlDOnABatchsLineReadsItsTypedCompoundSurname)
+{
+    for (const char8_t* surname : {u8"单于", u8"独孤", u8"爱新觉罗", u8"欧阳"})
+        for (bool traditional : {false, true})
+            for (bool withReading : {true, false}) {
+                const NameRecipe recipe{.surname = Gbk(surname),
+                                        .choices = {.traditional = traditional},
+                                        .options = {.withReading = withReading}};
+                const std::string batch = GenerateNames(1, recipe).names.c_str();
+                const std::string line = batch.substr(0, batch.find("\r\n"));
+                const std::string name = line.substr(0, line.find('\t'));
+                SCOPED_TRACE(Utf8(line));
+                PutCaret(WideOfGbk(Gbk(u8"姓名列表如下：\r\n") + batch), WideOfGbk(name));
+                BYTE keys[256] = {}, saved[256] = {};
+                GetKeyboardState(saved);
+                keys[VK_CONTROL] = 0x80;
+                RunDialogFrom(
+                    [&] {
+                        SetKeyboardState(keys);
+                        RunControlShortcut(MSG{Of(NameListBox), WM_KEYDOWN, 'D', 1, 0, {}});
+                    },
+                    {[&](HWND dialog) {
+                        SetKeyboardState(saved);
+                        ASSERT_NE(dialog, nullptr);
+                        const std::string report = TextIn(dialog, ReportBox);
+                        const std::string written = traditional ? TraditionalSurname(Gbk(surname)) : Gbk(surname);
+                        // The surname's characters have their lines first, after 姓名, 繁体 and 拼音.
+                        const std::string firstCharacterLine = report.substr(report.find("\r\n", report.find(Gbk(u8"拼音："))) + 2);
+                        EXPECT_EQ(Utf8(firstCharacterLine.substr(0, 2)), Utf8(written.substr(0, 2)));
+                        EXPECT_NE(report.find(Gbk(u8"拼音：") + SurnameReadingOf(Gbk(surname)) + " "), std::string::npos)
+                            << Utf8(report);
+                        if (withReading) {
+                            EXPECT_NE(report.find(Gbk(u8"拼音：") + line.substr(line.find('\t') + 1) + "\r\n"), std::string::npos)
+                                << Utf8(report);
+                        }
+                        PressDialogKey(dialog, VK_ESCAPE);
+                    }});
+                SetKeyboardState(saved);
+            }
+}
+
+// A character that GBK lacks is named in the report by itself and its code, as the surname's
+// check names it; 复制 puts it on the clipboard as it stands.
+TEST_F(NameReportDialog, ACharacterOutsideGbkIsNamedWithItsCode)
+{
+    const std::wstring typed = L" \x5F20\xD840\xDC00";  // a blank, 张 and U+20000
+    const std::wstring expected = WideOfUtf8(u8"无法读取：第 2 个字“") + L"\xD840\xDC00" + WideOfUtf8(u8"”（U+20000）不在 GBK 里\r\n");
+    RunDialog({[&](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   SetWindowTextW(GetDlgItem(dialog, ReportNameBox), typed.c_str());
+                   SetFocus(GetDlgItem(dialog, ReportNameBox));
+                   PressDialogKey(dialog, VK_RETURN);
+               },
+               [&](HWND dialog) {
+                   ASSERT_NE(dialog, nullptr);
+                   EXPECT_TRUE(WideTextOf(GetDlgItem(dialog, ReportBox)) == expected);
+                   SendMessageW(GetDlgItem(dialog, ReportCopyButton), BM_CLICK, 0, 0);
+                   EXPECT_TRUE(ClipboardUnicodeText() == expected);
+                   PressDialogKey(dialog, VK_ESCAPE);
+               }});
 }
 
 // Modal: a click that still reaches a button of the disabled main window, an item of its window

@@ -143,6 +143,19 @@ TEST(BirthChart, TheClockTurnedIntoTheMoment)
     EXPECT_EQ(TimeText(beijing.standardClock + std::lround(beijing.longitudeMinutes) * 60), "10:51");
     const BirthInstant newYorkSolar = InstantOf(StoredBirth("2024-05-20 07:00", "-05:00", "-74.0"));
     EXPECT_NEAR(newYorkSolar.longitudeMinutes, 4.0, 1e-9);  // the zone's meridian is 75° W
+    // Across the date line the offset is the short way round: Apia (171.8° W) keeps UTC+13,
+    // whose meridian is 195° E, that is 165° W, 6.8° east of the town; its true solar time stays
+    // on the clock's day, about half an hour behind it.
+    const BirthInstant apia = InstantOf(StoredBirth("2023-06-15 12:00", "+13:00", "-171.8"));
+    EXPECT_NEAR(apia.longitudeMinutes, -27.2, 1e-9);
+    EXPECT_EQ(DateTimeText(apia.chartClock), "2023-06-15 11:33");
+    const BirthInstant kiritimati = InstantOf(StoredBirth("2023-06-15 00:20", "+14:00", "-157.4"));
+    EXPECT_NEAR(kiritimati.longitudeMinutes, -29.6, 1e-9);
+    EXPECT_EQ(DateTimeText(kiritimati.chartClock), "2023-06-14 23:51");
+    // And the other way: 179° E on a UTC-12 clock, whose meridian is 180°, is 1° west of it.
+    const BirthInstant lineEast = InstantOf(StoredBirth("2023-06-15 12:00", "-12:00", "179.0"));
+    EXPECT_NEAR(lineEast.longitudeMinutes, -4.0, 1e-9);
+    EXPECT_EQ(DateText(lineEast.chartClock), "2023-06-15");
 }
 
 TEST(BirthChart, EquationOfTimeWithinAMinuteOfTheAlmanac)

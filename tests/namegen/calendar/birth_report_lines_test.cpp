@@ -179,6 +179,15 @@ TEST(BirthReportLines, EveryLineOfTheExamplesAndTheConventions)
     }
 }
 
+// At Greenwich, typed "-0", on a day whose equation of time rounds to nothing: no minus zero.
+TEST(BirthReportLines, NothingIsWrittenAsMinusZero)
+{
+    const std::string lines = BirthReportLines(StoredBirth("2023-06-15 12:00", "+00:00", "-0"));
+    EXPECT_EQ(Utf8(lines.substr(0, lines.find("\r\n"))),
+              Utf8(Gbk(u8"生辰：2023-06-15 12:00，UTC+00:00 标准时间，真太阳时 12:00（东经 0°，经度 +0.0 分钟，均时差 +0.0 分钟）")));
+    EXPECT_EQ(Utf8(ConventionsLine(StoredBirth("2023-06-15 12:00", "+00:00", "-0"))).find("-0"), std::string::npos);
+}
+
 // The notice's reach is 10 minutes each way, and each convention that decides has its part.
 TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
 {
@@ -201,6 +210,9 @@ TEST(BirthReportLines, TheNoticeWhereAConventionDecides)
         // After 23:00, the other rule's chart and the edge's, one after the other.
         {"2000-01-01 23:05", u8"生于 23 点后，日柱由子时规则决定，按 0 点换日，八字为 己卯 丙子 戊午 甲子；"
                              u8"出生距时辰交界 23:00 5 分，若在其前，八字为 己卯 丙子 戊午 癸亥"},
+        // In summer time the edge is on the standard time, which the notice names: 14:05 on the
+        // clock is 13:05.
+        {"1988-06-15 14:05", u8"标准时间距时辰交界 13:00 5 分，若在其前，八字为 戊辰 戊午 辛丑 甲午"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.birth);

@@ -121,6 +121,7 @@ TEST(BirthText, Longitudes)
     EXPECT_EQ(LongitudeText(116.4), "116.4");
     EXPECT_EQ(LongitudeText(-74), "-74");
     EXPECT_EQ(LongitudeText(87.62), "87.62");
+    EXPECT_EQ(LongitudeText(-0.0), "0");
     EXPECT_EQ(ParseLongitudeText(LongitudeText(123.456)), 123.456);
     EXPECT_EQ(Utf8(LongitudeName(116.4)), Utf8(Gbk(u8"东经 116.4°")));
     EXPECT_EQ(Utf8(LongitudeName(-74)), Utf8(Gbk(u8"西经 74°")));

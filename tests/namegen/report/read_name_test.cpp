@@ -63,15 +63,20 @@ TEST(ReadName, WhatCannotBeReadIsNamed)
         {Gbk(u8"   "), u8"无法读取：没有名字"},
         {Gbk(u8"张"), u8"无法读取：名字只有 1 个字，至少要 2 个字"},
         {Gbk(u8" 张 "), u8"无法读取：名字只有 1 个字，至少要 2 个字"},
-        {Gbk(u8"张伟伟伟伟"), u8"无法读取：名字有 5 个字，最多 4 个字"},
-        {Gbk(u8"欧阳娜娜娜"), u8"无法读取：名字有 5 个字，最多 4 个字"},
+        // At most the longest known surname (爱新觉罗) and two characters.
+        {Gbk(u8"张伟伟伟伟伟伟"), u8"无法读取：名字有 7 个字，最多 6 个字"},
+        {Gbk(u8"欧阳娜娜娜娜娜"), u8"无法读取：名字有 7 个字，最多 6 个字"},
+        {Gbk(u8"张伟伟伟伟"), u8"无法读取：姓“张”后的名“伟伟伟伟”有 4 个字，最多 2 个字"},
+        {Gbk(u8"欧阳娜娜娜"), u8"无法读取：姓“欧阳”后的名“娜娜娜”有 3 个字，最多 2 个字"},
         {Gbk(u8"王小明明"), u8"无法读取：姓“王”后的名“小明明”有 3 个字，最多 2 个字"},
         {Gbk(u8"张A"), u8"无法读取：第 2 个字“A”不是 GBK 里的汉字"},
         {Gbk(u8"张 伟"), u8"无法读取：第 2 个字（空格）不是 GBK 里的汉字"},
         {Gbk(u8"张，伟"), u8"无法读取：第 2 个字“，”不是 GBK 里的汉字"},
         {Gbk(u8"张\t伟"), u8"无法读取：第 2 个字（0x09）不是 GBK 里的汉字"},
-        // A character outside GBK arrives from the system as "?".
+        // A question mark typed (the dialog names a character outside GBK before it asks).
         {Gbk(u8"张?"), u8"无法读取：第 2 个字“?”不是 GBK 里的汉字"},
+        // 〇 is in GBK: only the facts are missing.
+        {Gbk(u8"张〇"), u8"无法读取：第 2 个字“〇”在 GBK 里，但本工具没有它的读音、笔画等资料"},
         // A lone lead byte at the end, and one before a byte that cannot trail it.
         {Gbk(u8"张") + "\x81", u8"无法读取：第 2 个字（0x81）不是 GBK 里的汉字"},
         {Gbk(u8"张") + "\x81\x7F" + Gbk(u8"伟"), u8"无法读取：第 2 个字（0x81）不是 GBK 里的汉字"},
@@ -90,7 +95,7 @@ TEST(ReadName, ALongPastedTextIsTooLong)
     std::string pasted;
     for (int i = 0; i < 10000; ++i) pasted += Gbk(u8"张");
     const ReadName name = ReadTypedName(pasted);
-    EXPECT_EQ(Utf8(name.problem), Utf8(Gbk(u8"无法读取：名字有 10000 个字，最多 4 个字")));
+    EXPECT_EQ(Utf8(name.problem), Utf8(Gbk(u8"无法读取：名字有 10000 个字，最多 6 个字")));
     EXPECT_TRUE(name.surname.empty());
 }
 

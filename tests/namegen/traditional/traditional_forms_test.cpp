@@ -40,6 +40,10 @@ const Case givenNames[] = {
     {u8"冲", u8"沖"}, {u8"咸", u8"咸"}, {u8"岳", u8"岳"},
     {u8"发云", u8"發雲"}, {u8"万里", u8"萬里"}, {u8"伟强", u8"偉強"}, {u8"秀丽", u8"秀麗"},
     {u8"志", u8"志"}, {u8"朴", u8"樸"}, {u8"范", u8"範"}, {u8"", u8""},
+    // Characters whose general form is another word stay as written in a name.
+    {u8"于", u8"于"}, {u8"丑", u8"丑"}, {u8"占", u8"占"}, {u8"余", u8"余"}, {u8"征", u8"征"},
+    {u8"台", u8"台"}, {u8"干", u8"干"}, {u8"夸", u8"夸"}, {u8"辟", u8"辟"}, {u8"适", u8"适"},
+    {u8"占魁", u8"占魁"}, {u8"远征", u8"遠征"},
 };
 
 // What OpenCC's own s2t conversion makes of each line, GBK's lack of 䴉 aside.
