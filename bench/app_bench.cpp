@@ -1,10 +1,12 @@
 // The program's own speed under Wine: a click on "生成姓名" against the edit control's floor for
 // the same text, a short batch onto a long list against one onto the header, whether the list
 // still works after a million names, ten million names in one click with the memory they take,
-// start-up time against a bare window, and the report dialog opened on a list of a million
-// names, with and without a birth. Prints figures; it is not a test.
+// start-up time against a bare window, the report dialog opened on a list of a million
+// names, with and without a birth, and a shortlist of 10^4 names: kept from one selection, its
+// dialog opened and sorted. Prints figures; it is not a test.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -21,11 +23,16 @@
 #include "app/report/name_report_dialog.h"
 #include "app/report/name_report_item.h"
 #include "app/settings/settings_in_force.h"
+#include "app/shortlist/shortlist_commands.h"
+#include "app/shortlist/shortlist_dialog.h"
+#include "app/shortlist/shortlist_file.h"
+#include "app/shortlist/shortlist_store.h"
 #include "gui/core/control_registry.h"
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/window_handle.h"
 #include "namegen/batch/name_list_commands.h"
+#include "namegen/batch/name_recipe.h"
 #include "namegen/names/name_tables.h"
 #include "runtime/text/gbk_wide.h"
 #include "runtime/memory/heap_block.h"
@@ -368,6 +375,94 @@ void MeasureReportOnMillion()
     Click(ClearButton);
 }
 
+
+// The shortlist of 10^4 names from a book (each with its verse): kept from one selection of the
+// list, then its dialog opened (from the command until it first waits for input), then sorted by
+// a click on a column's heading (the notification the list view sends, and the repaint it asks).
+struct ShortlistOpening {
+    WNDPROC mainProcedure = nullptr;
+    double started = 0;
+    double opened = -1;
+    HWND dialog = nullptr;
+    int rows = 0;
+    std::vector<std::pair<const char*, double>> sorts;
+} shortlistOpening;
+
+double SortSeconds(HWND dialog, int column)
+{
+    HWND list = GetDlgItem(dialog, ShortlistList);
+    NMLISTVIEW click{};
+    click.hdr.hwndFrom = list;
+    click.hdr.idFrom = ShortlistList;
+    click.hdr.code = LVN_COLUMNCLICK;
+    click.iItem = -1;
+    click.iSubItem = column;
+    const double started = SecondsNow();
+    SendMessageW(dialog, WM_NOTIFY, ShortlistList, reinterpret_cast<LPARAM>(&click));
+    UpdateWindow(list);
+    return SecondsNow() - started;
+}
+
+LRESULT CALLBACK SeeShortlistIdle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && shortlistOpening.opened < 0) {
+        shortlistOpening.opened = SecondsNow() - shortlistOpening.started;
+        HWND dialog = reinterpret_cast<HWND>(lParam);
+        shortlistOpening.rows = static_cast<int>(SendMessageW(GetDlgItem(dialog, ShortlistList), LVM_GETITEMCOUNT, 0, 0));
+        if (shortlistOpening.sorts.empty()) {
+            // 总格 twice (the second reverses the first), then 姓名 by pinyin, then 出处.
+            shortlistOpening.sorts.push_back({"the total grid, the first sort", SortSeconds(dialog, 3)});
+            shortlistOpening.sorts.push_back({"the total grid again, reversed", SortSeconds(dialog, 3)});
+            shortlistOpening.sorts.push_back({"the name, by pinyin", SortSeconds(dialog, 0)});
+            shortlistOpening.sorts.push_back({"the verse", SortSeconds(dialog, 10)});
+        }
+        EndDialog(dialog, IDCANCEL);
+    }
+    return CallWindowProcW(shortlistOpening.mainProcedure, window, message, wParam, lParam);
+}
+
+void MeasureShortlist()
+{
+    const std::wstring path = ShortlistPath();
+    DeleteFileW(path.c_str());
+    LoadShortlist();
+    Click(ClearButton);
+    NameRecipe recipe;
+    recipe.source = NameSource::Tangshi;
+    recipe.options.noRepeats = true;
+    HWND list = Of(NameListBox);
+    SetWindowTextW(list, WideFromGbk(std::string(NameListHeader) + GenerateNames(10000, recipe).names.c_str()).c_str());
+    SendMessageW(list, EM_SETSEL, 0, -1);
+    Settle();
+    double started = SecondsNow();
+    SendMessageW(Of(MainWindow), WM_SYSCOMMAND, KeepNamesCommand, 0);
+    const double kept = SecondsNow() - started;
+    RethrowPendingException();
+    std::printf("shortlist: 10^4 names kept from one selection in %.1f ms   (goal: within 1000; %u names kept)\n",
+                kept * 1e3, static_cast<unsigned>(KeptNames().size()));
+    std::vector<double> opened;
+    for (int round = 0; round < 5; ++round) {
+        HWND main = Of(MainWindow);
+        shortlistOpening.mainProcedure =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SeeShortlistIdle)));
+        shortlistOpening.opened = -1;
+        shortlistOpening.started = SecondsNow();
+        SendMessageW(main, WM_SYSCOMMAND, ShortlistCommand, 0);
+        SetWindowLongPtrW(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(shortlistOpening.mainProcedure));
+        RethrowPendingException();
+        opened.push_back(shortlistOpening.opened);
+        Settle();
+    }
+    std::printf("shortlist: dialog on 10^4 names opened in %.1f ms   (goal: within 200; median of 5, %d rows)\n",
+                Median(opened) * 1e3, shortlistOpening.rows);
+    for (const auto& sort : shortlistOpening.sorts)
+        std::printf("shortlist: sort of 10^4 names by %s %.1f ms   (goal: within 100)\n", sort.first, sort.second * 1e3);
+    std::printf("\n");
+    DeleteFileW(path.c_str());
+    LoadShortlist();
+    Click(ClearButton);
+}
+
 void MeasureClicks()
 {
     // The machine's speed drifts by a fifth within a minute: each click is paired with its floor
@@ -465,7 +560,8 @@ void MeasureClicks()
 }  // namespace
 
 // "app_bench clicks" measures the clicks against the floor only, "app_bench startup" the
-// start-up only, "app_bench report" the report dialog on a million names only; "app_bench longest" only ten
+// start-up only, "app_bench report" the report dialog on a million names only, "app_bench
+// shortlist" the shortlist's rows only; "app_bench longest" only ten
 // million names of a two-character surname typed in, 10 bytes a line, the longest lines a count
 // within the list's limit can ask for (on its own, so that the peaks are its own).
 int main(int argc, char** argv)
@@ -474,6 +570,12 @@ int main(int argc, char** argv)
     if (mode == "longest") {
         BuildForm();
         MeasureTenMillion("\xC5\xB7\xD1\xF4");  // 欧阳
+        DestroyWindow(AsWindow(MainWindow->handle));
+        return 0;
+    }
+    if (mode == "shortlist") {
+        BuildForm();
+        MeasureShortlist();
         DestroyWindow(AsWindow(MainWindow->handle));
         return 0;
     }
@@ -491,6 +593,7 @@ int main(int argc, char** argv)
     if (!clicksOnly) MeasureStartUp();
     BuildForm();
     if (!clicksOnly) MeasureReportOnMillion();
+    if (!clicksOnly) MeasureShortlist();
     if (!clicksOnly) MeasureShortBatchOnLongList();
     MeasureClicks();
     if (!clicksOnly) MeasureTenMillion("");

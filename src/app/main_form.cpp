@@ -16,6 +16,7 @@
 #include "app/form/page_address.h"
 #include "app/report/name_report_item.h"
 #include "app/save/save_list.h"
+#include "app/shortlist/shortlist_commands.h"
 #include "app/form/window_placement.h"
 #include "gui/core/control_kind.h"
 #include "gui/window/deferred_call.h"
@@ -131,6 +132,7 @@ bool CreateMainForm()
     AddNameReportCommand(AsWindow(MainWindow->Handle()));
     AddBirthCommand(AsWindow(MainWindow->Handle()));
     AddSaveListCommand(AsWindow(MainWindow->Handle()));
+    AddShortlistCommands(AsWindow(MainWindow->Handle()));
     StartFormLayout();
     RememberWindowPlacement(AsWindow(MainWindow->Handle()));
     InstallCommandGate();

@@ -912,9 +912,10 @@ def scenario_save(session, tables):
         wait_for("the focus on 清除列表", lambda: probe.focus() == CLEAR)
         for answer in ("n", "y"):
             # Its access key A is Wine's own 关于 Wine(&A) too (Windows has no such item): the
-            # arrow from the top of the menu goes round to the last item, ours.
+            # arrow from the top of the menu goes round to the last item, 候选名单, and two more up
+            # to ours, past 加入候选.
             user.choose_from_window_menu(LIST, "Up")
-            user.key("Return")
+            user.key("Up", "Up", "Return")
             dialog = fill_save_dialog(session, utf8, GBK)
             prompt = wait_for("the overwrite prompt", lambda: probe.dialog(dialog["hwnd"]))
             user.key(answer)
@@ -1174,6 +1175,89 @@ def scenario_name_report(session, tables):
     session.expect_ended("alt+F4")
 
 
+SHORTLIST_TITLE, COMPARISON_TITLE = "候选名单", "比较候选名字"
+SHORTLIST_LIST, COMPARISON_LIST = 1201, 1301
+SHORTLIST_COLUMNS = "姓名\t拼音\t康熙笔画\t总格\t数理\t三才\t声调\t谐音\t常用\t名字五行\t出处"
+
+
+def scenario_shortlist(session, tables):
+    """Names of the 诗经 kept with Ctrl+K from the caret's line and from a selection, the line in
+    the title saying what was kept; the program closed and started again; Ctrl+L shows them in
+    候选名单, each with its verse (Ctrl+A, Ctrl+C read through the clipboard); 比较 on three of
+    them puts them side by side, the rows where they differ marked."""
+    user, probe = session.user, session.probe
+    choose_source(user, "2")
+    wait_for("诗经 marked", lambda: marked_source(probe) == "诗经")
+    user.click(GENERATE)
+    lines = session.wait_for_names(20)
+    expect_book_lines(lines, "诗经")
+
+    def keep_line():
+        return probe.main_window()["title"].partition(TITLE + " — ")[2]
+
+    # The caret on the first name (the header, line 0, is short and never wraps; the names' lines
+    # with their verses may), then from there to the end.
+    user.click(LIST)
+    user.key("ctrl+Home", "Down")
+    user.key("ctrl+k")
+    wait_for("the keep's line in the title", lambda: keep_line() == "候选名单：加入 1 个", timeout=20)
+    user.key("ctrl+shift+End")
+    user.key("ctrl+k")
+    wait_for("the second keep's line", lambda: keep_line() == "候选名单：加入 19 个，1 个已在名单里", timeout=20)
+    kept = lines
+
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+    session.start()
+    user.click(LIST)
+    user.key("ctrl+l")
+    dialog = wait_for("候选名单 owned by the main window",
+                      lambda: (lambda d: d if d and d["title"] == SHORTLIST_TITLE else None)(probe.dialog()), timeout=20)
+    hwnd = dialog["hwnd"]
+    check(dialog["focus_id"] == SHORTLIST_LIST, f"the focus is on {dialog['focus_id']}, not the list")
+    left, top, right, bottom = probe.dialog_controls(hwnd)[SHORTLIST_LIST]["rect"]
+    check(right - left > 0 and bottom - top > 0, "the list has no room")
+    # Keys go where the pointer is, with no window manager: into the list, below its headings.
+    xdotool("mousemove", "--sync", str((left + right) // 2), str(bottom - 10))
+    before = probe.clipboard()
+    user.key("ctrl+a", "ctrl+c")
+    copied = wait_for("the rows on the clipboard", lambda: (lambda c: c if c != before and c else None)(probe.clipboard()),
+                      timeout=20)
+    rows = copied.split("\r\n")
+    check(rows[0] == SHORTLIST_COLUMNS, f"the heading row is {rows[0]!r}")
+    check(rows[-1] == "" and len(rows) == len(kept) + 2, f"{len(rows) - 2} rows copied, not {len(kept)}")
+    for line, row in zip(kept, rows[1:-1]):
+        name, _, verse = line.partition("\t")
+        cells = row.split("\t")
+        check(cells[0] == name and cells[-1] == verse, f"the row {row!r} is not {line!r} with its verse")
+
+    # The first three selected, then 比较 by its access key.
+    user.key("Home", "shift+Down", "shift+Down")
+    user.key("alt+b")
+    comparison = wait_for("the comparison owned by 候选名单",
+                          lambda: (lambda d: d if d and d["title"] == COMPARISON_TITLE else None)(probe.dialog(hwnd)),
+                          timeout=20)
+    left, top, right, bottom = probe.dialog_controls(comparison["hwnd"])[COMPARISON_LIST]["rect"]
+    xdotool("mousemove", "--sync", str((left + right) // 2), str(bottom - 10))
+    before = probe.clipboard()
+    user.key("ctrl+c")
+    table = wait_for("the comparison on the clipboard",
+                     lambda: (lambda c: c if c != before and c else None)(probe.clipboard()), timeout=20).split("\r\n")
+    names = [line.partition("\t")[0] for line in kept[:3]]
+    check(table[0] == "\t".join(["项目", *names, "不同"]), f"the comparison's heading is {table[0]!r}")
+    check(table[1] == "\t".join(["姓名", *names, "不同"]), f"the names' row is {table[1]!r}")
+    labels = [row.split("\t")[0] for row in table[1:] if row]
+    for label in ("拼音", "第 1 字", "五格", "数理", "三才", "声调", "谐音", "多音"):
+        check(label in labels, f"the comparison has no row {label}")
+    user.key("Escape")
+    wait_for("the comparison gone", lambda: not probe.alive(comparison["hwnd"]))
+    xdotool("mousemove", "--sync", str((left + right) // 2), str(bottom - 10))
+    user.key("Escape")
+    wait_for("候选名单 gone after Esc", lambda: not probe.alive(hwnd))
+    user.close_window(LIST)
+    session.expect_ended("alt+F4")
+
+
 BIRTH_TITLE = "生辰八字"
 # The birth dialog's controls.
 (BIRTH_DATE, BIRTH_TIME, HOUR_UNKNOWN, BEIJING_CLOCK, OTHER_OFFSET, UTC_OFFSET, TRUE_SOLAR, PLACES, LONGITUDE,
@@ -1340,6 +1424,7 @@ SCENARIOS = {
     "keyboard": scenario_keyboard,
     "save": scenario_save,
     "placement": scenario_placement,
+    "shortlist": scenario_shortlist,
 }
 
 

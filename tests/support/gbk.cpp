@@ -29,3 +29,12 @@ std::string Gbk(const std::u8string& utf8)
 std::string Gbk(const char8_t* utf8) { return Gbk(std::u8string(utf8)); }
 
 std::string Utf8(const std::string& gbk) { return Convert(gbk, 936, CP_UTF8); }
+
+std::string Spelled(const char8_t* utf8) { return Utf8(Gbk(utf8)); }
+
+std::vector<std::string> Spelled(std::initializer_list<const char8_t*> texts)
+{
+    std::vector<std::string> spelled;
+    for (const char8_t* text : texts) spelled.push_back(Spelled(text));
+    return spelled;
+}

@@ -17,6 +17,8 @@ const char NameReportDialogTitle[] = "名字详情";
 
 namespace {
 
+ReportNameKeeper nameKeeper = nullptr;
+
 // The template's font, which sets the dialog units, as the choices dialog has it: the program's
 // face at 9 points (12 pixels at 96 dots an inch).
 constexpr uint16_t DialogPointSize = 9;
@@ -46,7 +48,12 @@ DialogTemplate ReportTemplate()
     dialog.AddItem(C::Edit, ReportBox, "",
                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, Margin,
                    ReportTop, ReportWidth, ReportHeight);
-    dialog.AddItem(C::Static, ReportCopyOutcome, "", SS_LEFT | WS_GROUP, Margin, ButtonsTop + 3, ReportWidth - 116, 10);
+    const int16_t keepWidth = nameKeeper ? 56 : 0;
+    dialog.AddItem(C::Static, ReportCopyOutcome, "", SS_LEFT | WS_GROUP, Margin, ButtonsTop + 3,
+                   ReportWidth - 116 - keepWidth, 10);
+    if (nameKeeper)
+        dialog.AddItem(C::Button, ReportKeepButton, "加入候选(&K)", Button, DialogWidth - Margin - 106 - keepWidth,
+                       ButtonsTop, 50, 14);
     dialog.AddItem(C::Button, ReportCopyButton, "复制(&C)", Button, DialogWidth - Margin - 106, ButtonsTop, 50, 14);
     dialog.AddItem(C::Button, IDCANCEL, "关闭", Button, DialogWidth - Margin - 50, ButtonsTop, 50, 14);
     return dialog;
@@ -112,6 +119,7 @@ public:
             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
         }
         if (id == ReportCopyButton && code == BN_CLICKED) Copy(dialog);
+        if (id == ReportKeepButton && code == BN_CLICKED && nameKeeper) Keep(dialog);
         if (id == IDCANCEL) EndDialog(dialog, IDCANCEL);
     }
 
@@ -122,11 +130,13 @@ private:
         HWND box = GetDlgItem(dialog, ReportNameBox);
         const GbkReading name = ReadWindowAsGbk(box);
         if (name.Refused()) {
+            shown_ = {};
             reportWide_ = OutsideGbkLine(WindowWideText(box), name.unmapped);
             report_ = OwnedText(GbkText(reportWide_)).c_str();
             SetWindowWideText(GetDlgItem(dialog, ReportBox), reportWide_);
         } else {
             reportWide_.clear();
+            shown_ = {name.text.c_str(), std::string(lineReading), source};
             report_ = NameReport(name.text.c_str(), birth_ ? &*birth_ : nullptr, lineReading, source);
             SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         }
@@ -146,14 +156,28 @@ private:
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), CopyOutcomeText(result));
     }
 
+    // The name whose report is shown, read as the report read it.
+    void Keep(HWND dialog) const
+    {
+        SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome),
+                         nameKeeper(shown_.name, shown_.lineReading, shown_.source).c_str());
+    }
+
     std::wstring name_;
     std::string lineReading_;
+    struct ShownName {
+        std::string name;  // GBK; empty when the box held a character without a GBK form
+        std::string lineReading;
+        NameFrom source = NameFrom::Typed;
+    } shown_;
     std::optional<BirthMoment> birth_;  // the birth in force when the dialog opened
     std::string report_;
     std::wstring reportWide_;  // the report as Windows is to take it, when GBK cannot hold it
 };
 
 }  // namespace
+
+void SetReportNameKeeper(ReportNameKeeper keeper) { nameKeeper = keeper; }
 
 void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading)
 {

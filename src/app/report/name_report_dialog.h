@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
+
+#include "namegen/names/name_split.h"
 
 extern const char NameReportDialogTitle[];  // "名字详情"
 
@@ -16,7 +19,14 @@ enum NameReportControl : int {
     ReportBox,             // the report, read-only, several lines
     ReportCopyOutcome,     // how the last copy went
     ReportCopyButton,      // 复制
+    ReportKeepButton,      // 加入候选, where a keeper is set
 };
+
+// What 加入候选 does with the name shown, read as the report read it (the list line's reading and
+// where it comes from): keeps it, and gives the line saying how that went (GBK). The shortlist
+// sets it at start-up; without it the dialog has no such button.
+using ReportNameKeeper = std::string (*)(std::string_view name, std::string_view lineReading, NameFrom source);
+void SetReportNameKeeper(ReportNameKeeper keeper);
 
 // Shows the dialog modal to owner until Esc, 关闭 or the close box ends it. The name box starts
 // with name (as Windows holds it), selected; a name that is not empty has its report shown at once, read as the list

@@ -39,15 +39,6 @@ size_t Utf8Length(std::wstring_view text)
     return length;
 }
 
-void AppendUtf8(std::string& out, std::wstring_view text)
-{
-    for (size_t at = 0; at < text.size();) {
-        const CodePointUnits character = CodePointAt(text, at);
-        AppendUtf8(out, IsSurrogate(character.codePoint) ? U'\uFFFD' : character.codePoint);
-        at += character.units;
-    }
-}
-
 std::vector<std::wstring_view> Split(std::wstring_view text, std::wstring_view separator)
 {
     std::vector<std::wstring_view> pieces;
@@ -104,6 +95,17 @@ bool OpensAsFormula(std::wstring_view field)
     return !field.empty() && std::wstring_view(L"=+-@\t\r").find(field.front()) != std::wstring_view::npos;
 }
 
+}  // namespace
+
+void AppendUtf8(std::string& out, std::wstring_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const CodePointUnits character = CodePointAt(text, at);
+        AppendUtf8(out, IsSurrogate(character.codePoint) ? U'\uFFFD' : character.codePoint);
+        at += character.units;
+    }
+}
+
 // RFC 4180: a field holding a comma, a quotation mark or a line break is enclosed in quotation
 // marks, and each of its quotation marks doubled.
 void AppendCsvField(std::string& out, std::wstring_view field)
@@ -122,8 +124,6 @@ void AppendCsvField(std::string& out, std::wstring_view field)
     }
     out.push_back('"');
 }
-
-}  // namespace
 
 std::string Utf8FileBytes(std::wstring_view list)
 {

@@ -26,3 +26,11 @@ std::optional<std::string> GbkFileBytes(std::wstring_view list, size_t* firstUnm
 // apostrophe before a field that opens with = + - @ or a control character, which a
 // spreadsheet would otherwise run as a formula. Empty lines make no row.
 std::string CsvFileBytes(std::wstring_view list);
+
+// The text in UTF-8 after out; a lone surrogate becomes U+FFFD.
+void AppendUtf8(std::string& out, std::wstring_view text);
+
+// One CSV field after out, in UTF-8, as the list's CSV writes each: enclosed in quotation marks
+// (each doubled) when it holds a comma, a quotation mark or a line break, and an apostrophe before
+// it when it opens with = + - @ or a control character.
+void AppendCsvField(std::string& out, std::wstring_view field);

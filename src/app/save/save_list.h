@@ -5,19 +5,12 @@
 
 #include <windows.h>
 
-#include <commdlg.h>
+#include "app/save/save_as.h"
 
 inline constexpr UINT SaveListCommand = 0x1020;
 
 // The dialog's file types, in the order of nFilterIndex (1 is the first).
 enum class SavedFormat : DWORD { Utf8 = 1, Gbk = 2, Csv = 3 };
-
-// The call that shows the Save As dialog. Tests put in their own: the dialog waits for a person.
-using SaveDialogCall = BOOL(WINAPI*)(OPENFILENAMEW* dialog);
-extern SaveDialogCall ShowSaveDialog;  // GetSaveFileNameW of comdlg32.dll, loaded at the first save
-// Why the dialog call last failed, 0 when the person cancelled. Replaced with ShowSaveDialog.
-using SaveDialogErrorCall = DWORD(WINAPI*)();
-extern SaveDialogErrorCall SaveDialogError;  // CommDlgExtendedError of comdlg32.dll
 
 // Adds 保存名单(&A)… to the main window's system menu and makes Ctrl+S its shortcut.
 void AddSaveListCommand(HWND window);

@@ -49,23 +49,38 @@ void DialogTemplate::AlignToDword()
     if (words_.size() % 2 != 0) AddWord(0);
 }
 
-void DialogTemplate::AddItem(DialogItemClass itemClass, int32_t id, const char* text, DWORD style, int16_t left,
-                             int16_t top, int16_t width, int16_t height)
+void DialogTemplate::AddItemHeader(int32_t id, DWORD style, DWORD extendedStyle, int16_t left, int16_t top,
+                                   int16_t width, int16_t height)
 {
     AlignToDword();
     AddDword(0);  // helpID
-    AddDword(0);  // exStyle
+    AddDword(extendedStyle);
     AddDword(style | WS_CHILD | WS_VISIBLE);
     AddWord(static_cast<WORD>(left));
     AddWord(static_cast<WORD>(top));
     AddWord(static_cast<WORD>(width));
     AddWord(static_cast<WORD>(height));
     AddDword(static_cast<DWORD>(id));
+    ++words_[itemCountAt_];
+}
+
+void DialogTemplate::AddItem(DialogItemClass itemClass, int32_t id, const char* text, DWORD style, int16_t left,
+                             int16_t top, int16_t width, int16_t height)
+{
+    AddItemHeader(id, style, 0, left, top, width, height);
     AddWord(0xFFFF);  // the class by its atom
     AddWord(static_cast<WORD>(itemClass));
     AddText(text);
     AddWord(0);  // no creation data
-    ++words_[itemCountAt_];
+}
+
+void DialogTemplate::AddNamedClassItem(const char* className, int32_t id, DWORD style, DWORD extendedStyle,
+                                       int16_t left, int16_t top, int16_t width, int16_t height)
+{
+    AddItemHeader(id, style, extendedStyle, left, top, width, height);
+    AddText(className);
+    AddText("");
+    AddWord(0);  // no creation data
 }
 
 namespace {
@@ -93,6 +108,12 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         auto* run = reinterpret_cast<DialogRun*>(GetWindowLongPtrW(dialog, DWLP_USER));
         if (message == WM_COMMAND && run) {
             run->handler.OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        }
+        if (message == WM_NOTIFY && run) {
+            LRESULT result = 0;
+            if (!run->handler.OnNotify(dialog, *reinterpret_cast<const NMHDR*>(lParam), result)) return FALSE;
+            SetWindowLongPtrW(dialog, DWLP_MSGRESULT, result);
             return TRUE;
         }
         // A dialog procedure gives a message's own result through DWLP_MSGRESULT: TRUE, drawn.

@@ -21,10 +21,16 @@ public:
     // WS_CHILD and WS_VISIBLE are added to style.
     void AddItem(DialogItemClass itemClass, int32_t id, const char* text, DWORD style, int16_t left, int16_t top,
                  int16_t width, int16_t height);
+    // An item of a class named in the template (a common control's, registered before the dialog
+    // is made), with an extended style.
+    void AddNamedClassItem(const char* className, int32_t id, DWORD style, DWORD extendedStyle, int16_t left,
+                           int16_t top, int16_t width, int16_t height);
 
     const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
 private:
+    void AddItemHeader(int32_t id, DWORD style, DWORD extendedStyle, int16_t left, int16_t top, int16_t width,
+                       int16_t height);
     void AddWord(WORD word) { words_.push_back(word); }
     void AddDword(DWORD value);
     void AddText(const char* gbk);  // UTF-16 with its NUL
@@ -45,6 +51,9 @@ public:
     virtual bool OnInit(HWND dialog) = 0;
     // WM_COMMAND from control id (IDOK for Enter, IDCANCEL for Esc and the close box).
     virtual void OnCommand(HWND dialog, int32_t id, int32_t code) = 0;
+    // WM_NOTIFY from a control: true when handled, with the result the control is to get
+    // (DWLP_MSGRESULT). The dialogs without common controls need none.
+    virtual bool OnNotify(HWND /*dialog*/, const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
     // WM_DRAWITEM of an owner-drawn control; true when the handler drew it.
     virtual bool OnDrawItem(HWND /*dialog*/, const DRAWITEMSTRUCT& /*item*/) { return false; }
 };

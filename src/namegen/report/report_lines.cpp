@@ -5,6 +5,7 @@
 #include "namegen/elements/character_element.h"
 #include "namegen/facts/hanzi_facts.h"
 #include "namegen/report/character_readings.h"
+#include "namegen/report/level_word.h"
 #include "namegen/report/name_grids.h"
 #include "namegen/report/name_strokes.h"
 #include "namegen/report/number_fortunes.h"
@@ -24,17 +25,6 @@ FiveGrids GridsOf(const ReadName& name)
 {
     const NameStrokes strokes = NameStrokesOf(name);
     return FiveGridsOf(Counts(strokes.surname), Counts(strokes.given));
-}
-
-const char* LevelWord(StandardLevel level)
-{
-    switch (level) {
-    case StandardLevel::First: return "一级";
-    case StandardLevel::Second: return "二级";
-    case StandardLevel::Third: return "三级";
-    case StandardLevel::Outside: break;
-    }
-    return "表外";
 }
 
 std::string Number(int32_t value) { return std::to_string(value); }
@@ -58,7 +48,7 @@ void AppendCharacterLine(const NameCharacter& character, const std::string& read
     report += "，康熙 " + Number(character.kangxi) + " 画";
     if (character.traditional != character.typed) report += "（" + character.traditional + "）";
     report += "，";
-    report += LevelWord(StandardLevelOf(typed));
+    report += StandardLevelWord(StandardLevelOf(typed));
     report += InGb2312(typed) ? "，GB 2312 收录" : "，GB 2312 未收录";
     const std::string_view gloss = GlossOf(typed);
     report += "，";

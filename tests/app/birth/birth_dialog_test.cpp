@@ -102,9 +102,9 @@ TEST_F(BirthDialog, TheItemFollowsTheReportAndOpensAModalDialogOfItsControls)
 {
     HMENU menu = Menu();
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 3), NameReportCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 2), BirthCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), SaveListCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 5), NameReportCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 4), BirthCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), SaveListCommand);  // the shortlist's two after it
     EXPECT_EQ(MenuItemText(menu, BirthCommand, MF_BYCOMMAND), L"\u751F\u8FB0\u516B\u5B57(&T)\u2026\tCtrl+B");
 
     RunDialog({[&](HWND dialog) {

@@ -141,11 +141,11 @@ TEST_F(NameChoicesDialog, TheItemFollowsTheOptionsAndOpensAModalDialogWithThePro
 {
     HMENU menu = GetSystemMenu(Main(), FALSE);
     const int count = GetMenuItemCount(menu);
-    // Below the two options and the source submenu, before the report, the birth and the save
-    // commands.
-    EXPECT_EQ(GetMenuItemID(menu, count - 6), UniqueNamesCommand);
-    EXPECT_NE(GetSubMenu(menu, count - 5), nullptr);
-    EXPECT_EQ(GetMenuItemID(menu, count - 4), NameChoicesCommand);
+    // Below the two options and the source submenu, before the report, the birth, the save and the
+    // two shortlist commands.
+    EXPECT_EQ(GetMenuItemID(menu, count - 8), UniqueNamesCommand);
+    EXPECT_NE(GetSubMenu(menu, count - 7), nullptr);
+    EXPECT_EQ(GetMenuItemID(menu, count - 6), NameChoicesCommand);
     EXPECT_EQ(MenuItemText(menu, NameChoicesCommand, MF_BYCOMMAND), L"\u8D77\u540D\u8BBE\u7F6E(&O)\u2026");  // 起名设置(&O)…
 
     const LOGFONTW programFont = FontOf(Of(SurnameBox));

@@ -18,6 +18,7 @@
 #include "app/menu/name_source_menu.h"
 #include "app/settings/settings_in_force.h"
 #include "app/save/save_list.h"
+#include "app/shortlist/shortlist_commands.h"
 #include "support/built_form.h"
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
@@ -141,6 +142,10 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         {"Birth posted", item(BirthCommand, true)},
         {"SaveList sent", item(SaveListCommand, false)},
         {"SaveList posted", item(SaveListCommand, true)},
+        {"KeepNames sent", item(KeepNamesCommand, false)},
+        {"KeepNames posted", item(KeepNamesCommand, true)},
+        {"Shortlist sent", item(ShortlistCommand, false)},
+        {"Shortlist posted", item(ShortlistCommand, true)},
         {"a source's item sent", item(NameSourceCommand + 0x10, false)},
         {"a source's item posted as Wine 8 posts it, a menu's WM_COMMAND", [](HWND main) {
              PostMessageA(main, WM_COMMAND, MAKEWPARAM(NameSourceCommand + 0x10, 0), 0);
@@ -169,6 +174,7 @@ TEST_F(BatchGuard, EveryCommandDuringABatchIsDropped)
         EXPECT_FALSE(GetMenuState(Menu(), ShowPinyinCommand, MF_BYCOMMAND) & MF_CHECKED);
         EXPECT_FALSE(GetMenuState(Menu(), UniqueNamesCommand, MF_BYCOMMAND) & MF_CHECKED);
         EXPECT_EQ(CurrentNameSource(), NameSource::CommonChars);
+        EXPECT_EQ(WindowTextOf(Main()).find(Gbk(u8" — 候选名单")), std::string::npos) << "a keep's line";
     }
     // After the batch every command works again.
     Click(ClearButton);

@@ -56,12 +56,12 @@ TEST_F(NameOptionsForm, TheSystemMenuEndsWithASeparatorAndTheTwoItemsUnchecked)
 {
     HMENU menu = Menu();
     int count = GetMenuItemCount(menu);
-    ASSERT_GE(count, 8);
-    // After the two options come the source submenu, the choices item, the report, the birth and
-    // the save commands (tested with them).
-    EXPECT_TRUE(GetMenuState(menu, count - 8, MF_BYPOSITION) & MF_SEPARATOR);
-    EXPECT_EQ(GetMenuItemID(menu, count - 7), ShowPinyinCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 6), UniqueNamesCommand);
+    ASSERT_GE(count, 11);
+    // After the two options come the source submenu, the choices item, the report, the birth, the
+    // save and the two shortlist commands (tested with them).
+    EXPECT_TRUE(GetMenuState(menu, count - 10, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(menu, count - 9), ShowPinyinCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 8), UniqueNamesCommand);
     EXPECT_EQ(ItemText(menu, ShowPinyinCommand), Gbk(u8"显示拼音(&P)"));
     EXPECT_EQ(ItemText(menu, UniqueNamesCommand), Gbk(u8"名单不重复(&U)"));
     EXPECT_FALSE(Checked(ShowPinyinCommand));

@@ -86,10 +86,10 @@ TEST_F(NameReportDialog, TheItemFollowsTheChoicesAndOpensAModalDialogOfItsContro
 {
     HMENU menu = Menu();
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 4), NameChoicesCommand);
-    EXPECT_EQ(GetMenuItemID(menu, count - 3), NameReportCommand);
-    // The birth's item between it and the save command.
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), SaveListCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 6), NameChoicesCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 5), NameReportCommand);
+    // The birth's item between it and the save command, the shortlist's two after that.
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), SaveListCommand);
     wchar_t item[64] = {};
     GetMenuStringW(menu, NameReportCommand, item, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::wstring(item), L"\u540D\u5B57\u8BE6\u60C5(&D)\u2026\tCtrl+D");  // 名字详情(&D)…\tCtrl+D

@@ -586,7 +586,7 @@ TEST_F(SaveListTest, TheWindowMenuItemAndCtrlSRunTheCommand)
 {
     HMENU menu = GetSystemMenu(Main(), FALSE);
     const int count = GetMenuItemCount(menu);
-    EXPECT_EQ(GetMenuItemID(menu, count - 1), SaveListCommand);
+    EXPECT_EQ(GetMenuItemID(menu, count - 3), SaveListCommand) << "before the two shortlist commands";
     EXPECT_TRUE(MenuItemText(menu, SaveListCommand, MF_BYCOMMAND) == L"保存名单(&A)…\tCtrl+S");
     SendMessageW(Main(), WM_SYSCOMMAND, SaveListCommand, 0);
     EXPECT_EQ(seen.calls, 1);
