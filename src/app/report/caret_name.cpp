@@ -53,6 +53,20 @@ std::string ReadingOfListLine(std::string_view line)
     return std::string(reading);
 }
 
+std::string VerseOfListLine(std::string_view line)
+{
+    constexpr std::string_view Opening = "《";
+    // A tab is never part of a GBK character: the fields can be cut there.
+    size_t tab = line.find('\t');
+    while (tab != std::string_view::npos) {
+        const size_t next = line.find('\t', tab + 1);
+        const std::string_view field = line.substr(tab + 1, next == std::string_view::npos ? next : next - tab - 1);
+        if (field.starts_with(Opening)) return std::string(field);
+        tab = next;
+    }
+    return {};
+}
+
 std::string NameOnCaretLine(HWND list) { return NameOfListLine(GbkOfLine(CaretLineText(list))); }
 
 std::wstring CaretLineText(HWND list)
@@ -64,16 +78,8 @@ std::wstring CaretLineText(HWND list)
     for (int steps = 0; line > 0 && !StartsTextLine(list, line, start) && steps < MostWrappedLinesRead; ++steps)
         start = LineStartOf(list, --line);
     std::wstring text = EditLineWide(list, line, start);
-    // Nothing to read on when the reading's end is there (the tab after it, or a citation's
-    // 《 after the name's tab), or the line is too short to have wrapped.
-    const auto readingEnded = [&] {
-        const size_t tab = text.find(L'\t');
-        if (tab == std::wstring::npos) return false;
-        return text.find(L'\t', tab + 1) != std::wstring::npos || text.compare(tab + 1, 1, L"\u300A") == 0;
-    };
-    const auto mayRunOn = [&] {
-        return !readingEnded() && text.size() >= static_cast<size_t>(FewestCharactersWrapped(list));
-    };
+    // Nothing to read on when the line is too short to have wrapped.
+    const auto mayRunOn = [&] { return text.size() >= static_cast<size_t>(FewestCharactersWrapped(list)); };
     for (int read = 1; read < MostWrappedLinesRead && mayRunOn(); ++read) {
         const int32_t next = LineStartOf(list, line + read);
         if (next < 0 || StartsTextLine(list, line + read, next)) break;

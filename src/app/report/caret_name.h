@@ -14,9 +14,13 @@ std::string NameOfListLine(std::string_view line);
 // or the line's end; empty when the line has none (no tab, or a verse's citation straight after it).
 std::string ReadingOfListLine(std::string_view line);
 
+// The verse of a list's line (GBK): its first field after the name that opens with 《, empty when
+// it has none.
+std::string VerseOfListLine(std::string_view line);
+
 // The text of the list's line that holds the caret (the start of the selection when there is
-// one), as far as its reading, as Windows holds it: the lines the box wraps it into, from its
-// first on.
+// one), its reading and verse included, as Windows holds it: the lines the box wraps it into,
+// from its first on.
 std::wstring CaretLineText(HWND list);
 
 // The name before a line's first tab, blanks trimmed, every character kept (a character that GBK

@@ -94,8 +94,8 @@ std::wstring OutsideGbkLine(const std::wstring& typed, const std::wstring& unmap
 
 class ReportDialog : public DialogHandler {
 public:
-    ReportDialog(std::wstring_view name, std::string_view lineReading)
-        : name_(name), lineReading_(lineReading), birth_(CurrentBirth())
+    ReportDialog(std::wstring_view name, std::string_view lineReading, std::string_view verse)
+        : name_(name), lineReading_(lineReading), verse_(verse), birth_(CurrentBirth())
     {
     }
 
@@ -140,8 +140,9 @@ private:
             SetWindowWideText(GetDlgItem(dialog, ReportBox), reportWide_);
         } else {
             reportWide_.clear();
-            shown_ = {name.text.c_str(), std::string(lineReading), source};
-            report_ = NameReport(name.text.c_str(), birth_ ? &*birth_ : nullptr, lineReading, source);
+            const std::string_view verse = source == NameFrom::ListLine ? std::string_view(verse_) : std::string_view();
+            shown_ = {name.text.c_str(), std::string(lineReading), source, std::string(verse)};
+            report_ = NameReport(name.text.c_str(), birth_ ? &*birth_ : nullptr, lineReading, source, verse);
             SetWindowGbkText(GetDlgItem(dialog, ReportBox), report_.c_str());
         }
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome), "");
@@ -164,16 +165,18 @@ private:
     void Keep(HWND dialog) const
     {
         SetWindowGbkText(GetDlgItem(dialog, ReportCopyOutcome),
-                         nameKeeper(shown_.name, shown_.lineReading, shown_.source).c_str());
+                         nameKeeper(shown_.name, shown_.lineReading, shown_.source, shown_.verse).c_str());
     }
 
     std::wstring name_;
     std::string lineReading_;
+    std::string verse_;
     bool nameEdited_ = false;  // the name box changed since it was given the caret line's name
     struct ShownName {
         std::string name;  // GBK; empty when the box held a character without a GBK form
         std::string lineReading;
         NameFrom source = NameFrom::Typed;
+        std::string verse;  // the caret line's, for a name read as its line
     } shown_;
     std::optional<BirthMoment> birth_;  // the birth in force when the dialog opened
     std::string report_;
@@ -184,8 +187,8 @@ private:
 
 void SetReportNameKeeper(ReportNameKeeper keeper) { nameKeeper = keeper; }
 
-void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading)
+void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading, std::string_view verse)
 {
-    ReportDialog handler(name, lineReading);
+    ReportDialog handler(name, lineReading, verse);
     RunModalDialog(owner, ReportTemplate(), handler);
 }

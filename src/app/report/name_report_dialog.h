@@ -25,11 +25,13 @@ enum NameReportControl : int {
 // What 加入候选 does with the name shown, read as the report read it (the list line's reading and
 // where it comes from): keeps it, and gives the line saying how that went (GBK). The shortlist
 // sets it at start-up; without it the dialog has no such button.
-using ReportNameKeeper = std::string (*)(std::string_view name, std::string_view lineReading, NameFrom source);
+using ReportNameKeeper = std::string (*)(std::string_view name, std::string_view lineReading, NameFrom source,
+                                         std::string_view verse);
 void SetReportNameKeeper(ReportNameKeeper keeper);
 
 // Shows the dialog modal to owner until Esc, 关闭 or the close box ends it. The name box starts
 // with name (as Windows holds it), selected; a name that is not empty has its report shown at once, read as the list
-// line it comes from, whose reading (may be empty) says where its surname ends. A name typed in
-// the box is read as typed.
-void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading = {});
+// line it comes from, whose reading and verse (either may be empty) say where its surname ends.
+// A name typed in the box is read as typed.
+void ShowNameReportDialog(HWND owner, std::wstring_view name, std::string_view lineReading = {},
+                          std::string_view verse = {});

@@ -25,5 +25,5 @@ void OpenNameReport()
     // The header's line and a blank one hold no name.
     const std::wstring name = NameOfListLine(gbk).empty() ? std::wstring() : WideNameOfListLine(line);
     ModalDialogOpen open;
-    ShowNameReportDialog(AsWindow(MainWindow->Handle()), name, ReadingOfListLine(gbk));
+    ShowNameReportDialog(AsWindow(MainWindow->Handle()), name, ReadingOfListLine(gbk), VerseOfListLine(gbk));
 }

@@ -33,20 +33,6 @@ std::vector<std::wstring> SelectedTextLines(HWND list)
     return lines;
 }
 
-std::string VerseOfListLine(std::string_view line)
-{
-    constexpr std::string_view Opening = "《";
-    // A tab is never part of a GBK character: the fields can be cut there.
-    size_t tab = line.find('\t');
-    while (tab != std::string_view::npos) {
-        const size_t next = line.find('\t', tab + 1);
-        const std::string_view field = line.substr(tab + 1, next == std::string_view::npos ? next : next - tab - 1);
-        if (field.starts_with(Opening)) return std::string(field);
-        tab = next;
-    }
-    return {};
-}
-
 LinesToKeep NamesOfLines(const std::vector<std::wstring>& lines)
 {
     LinesToKeep keep;
@@ -59,7 +45,7 @@ LinesToKeep NamesOfLines(const std::vector<std::wstring>& lines)
         }
         const std::string name = NameOfListLine(*line);
         if (name.empty()) continue;
-        const ReadName read = ReadTypedName(name, ReadingOfListLine(*line), NameFrom::ListLine);
+        const ReadName read = ReadTypedName(name, ReadingOfListLine(*line), NameFrom::ListLine, VerseOfListLine(*line));
         if (!read.read()) {
             ++keep.unreadable;
             continue;

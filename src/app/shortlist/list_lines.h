@@ -14,10 +14,6 @@
 // selected. Each in UTF-16, without its line break.
 std::vector<std::wstring> SelectedTextLines(HWND list);
 
-// The verse of a list's line (GBK): its first field after the name that opens with 《, empty when
-// it has none.
-std::string VerseOfListLine(std::string_view line);
-
 struct LinesToKeep {
     std::vector<KeptName> names;  // in the list's order
     int unreadable = 0;           // lines with text that is no name (the heading and empty lines aside)

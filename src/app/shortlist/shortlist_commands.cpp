@@ -49,9 +49,10 @@ void KeepNamesFromList()
     ShowKeepLine(KeepOutcomeLine(outcome, lines.unreadable));
 }
 
-std::string KeepNameFromReport(std::string_view name, std::string_view lineReading, NameFrom source)
+std::string KeepNameFromReport(std::string_view name, std::string_view lineReading, NameFrom source,
+                               std::string_view verse)
 {
-    const ReadName read = ReadTypedName(name, lineReading, source);
+    const ReadName read = ReadTypedName(name, lineReading, source, verse);
     if (!read.read()) return read.problem + "，没有加入候选。";
     KeptName kept{read.whole(), {}};
     const LinesToKeep caret = NamesOfLines(SelectedTextLines(AsWindow(NameListBox->Handle())));

@@ -22,9 +22,10 @@ void KeepNamesFromList();
 // The line a keep shows (GBK): what was kept, what was kept before, the lines that were no name.
 std::string KeepOutcomeLine(const KeepOutcome& outcome, int unreadable);
 
-// 名字详情's 加入候选: the name it shows, read as it read it, with the verse of the list's caret
-// line where that line holds the same name. The line the dialog shows.
-std::string KeepNameFromReport(std::string_view name, std::string_view lineReading, NameFrom source);
+// 名字详情's 加入候选: the name it shows, read as it read it (the line's reading and verse), with
+// the verse of the list's caret line where that line holds the same name. The line the dialog shows.
+std::string KeepNameFromReport(std::string_view name, std::string_view lineReading, NameFrom source,
+                               std::string_view verse);
 
 // The dialog command: modal to the main window, no command of the window while it is open.
 void OpenShortlist();

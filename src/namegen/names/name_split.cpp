@@ -42,6 +42,24 @@ std::string_view Joined(const std::vector<std::string_view>& characters, size_t 
 
 bool IsKnownSurname(std::string_view text) { return KnownSurnames().SplitsAfter(text); }
 
+// Whether the characters from `from` on stand in the verse in this order, read character by
+// character (a GBK trail byte can look like a lead byte), after the source's 》.
+bool StandsInVerse(const std::vector<std::string_view>& characters, size_t from, std::string_view verse)
+{
+    const size_t source = verse.find("\xA1\xB7");  // 》
+    size_t at = source == std::string_view::npos ? 0 : source + 2;
+    for (size_t i = from; i < characters.size(); ++i) {
+        for (;;) {
+            if (at >= verse.size()) return false;
+            const size_t next = NextGbkCharacter(verse.data(), at, verse.size());
+            const bool found = verse.substr(at, next - at) == characters[i];
+            at = next;
+            if (found) break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string PlainSurname(std::string_view surname)
@@ -106,7 +124,8 @@ std::string GivenNameReadAs(std::string_view given, std::string_view givenWord)
     }
 }
 
-size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source)
+size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source,
+                     std::string_view verse)
 {
     const size_t count = characters.size();
     if (count < 2) return count;
@@ -116,6 +135,9 @@ size_t SurnameLength(const std::vector<std::string_view>& characters, std::strin
     if (!surnameWord.empty() && surnameWord.size() < lineReading.size())
         for (size_t length = shortest; length < count; ++length)
             if (SurnameReadingOf(Joined(characters, 0, length)) == surnameWord) return length;
+    if (!verse.empty())
+        for (size_t length = shortest; length < count; ++length)
+            if (StandsInVerse(characters, length, verse)) return length;
     const std::unordered_set<std::string>& common = CommonGivenCharacters();
     if (source == NameFrom::ListLine && count >= 3 && common.count(std::string(characters[count - 2])) &&
         common.count(std::string(characters[count - 1])))

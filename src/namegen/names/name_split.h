@@ -41,4 +41,7 @@ enum class NameFrom {
 // characters; for a typed name its first character, or where that leaves more than two, a pair
 // of single surnames that leaves two (年爱 + 安伟), else the longest known surname or the first
 // character (whose given name is then too long).
-size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source);
+// With verse, the citation a book's line shows ("《source》" and the verse), a split whose given
+// name stands in the verse, its characters in order, comes before these, the longer given name first.
+size_t SurnameLength(const std::vector<std::string_view>& characters, std::string_view lineReading, NameFrom source,
+                     std::string_view verse = {});

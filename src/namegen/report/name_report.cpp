@@ -29,9 +29,10 @@ const ReportLineMaker ReportLineMakers[] = {
 
 }  // namespace
 
-std::string NameReport(std::string_view name, const BirthMoment* birth, std::string_view lineReading, NameFrom source)
+std::string NameReport(std::string_view name, const BirthMoment* birth, std::string_view lineReading, NameFrom source,
+                       std::string_view verse)
 {
-    const ReadName read = ReadTypedName(name, lineReading, source);
+    const ReadName read = ReadTypedName(name, lineReading, source, verse);
     if (!read.read()) return read.problem + "\r\n";
     std::string report;
     const ReportContext context{read, birth};

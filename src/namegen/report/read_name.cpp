@@ -56,7 +56,7 @@ ReadName Unreadable(std::string problem)
 
 }  // namespace
 
-ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, NameFrom source)
+ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, NameFrom source, std::string_view verse)
 {
     const std::vector<std::string_view> characters = TrimmedCharacters(typed);
     // A typed name holds at most the longest known surname (爱新觉罗) and two characters.
@@ -76,7 +76,7 @@ ReadName ReadTypedName(std::string_view typed, std::string_view lineReading, Nam
 
     const std::string_view name(characters.front().data(),
                                 characters.back().data() + characters.back().size() - characters.front().data());
-    const size_t surnameCharacters = SurnameLength(characters, lineReading, source);
+    const size_t surnameCharacters = SurnameLength(characters, lineReading, source, verse);
     const size_t surnameEnd = characters[surnameCharacters - 1].data() + 2 - name.data();
 
     ReadName read;

@@ -28,4 +28,6 @@ struct ReadName {
 // 2 characters, a character that is no Hanzi of GBK, a given name of more than two characters, or,
 // typed, more characters than the longest known surname and two. A long text is judged by its
 // first characters only.
-ReadName ReadTypedName(std::string_view typed, std::string_view lineReading = {}, NameFrom source = NameFrom::Typed);
+// verse: the citation of the book's line the name comes from, where it shows one (SurnameLength).
+ReadName ReadTypedName(std::string_view typed, std::string_view lineReading = {}, NameFrom source = NameFrom::Typed,
+                       std::string_view verse = {});

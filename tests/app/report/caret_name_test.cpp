@@ -196,4 +196,19 @@ TEST_F(CaretName, TheCaretsLineIsReadAsFarAsItsReading)
     EXPECT_EQ(Utf8(ReadingOfListLine(GbkOfLine(CaretLineText(List())))), "");
 }
 
+// A book's line is read to its end: its verse, which says where a surname ends when the line has
+// no reading, however many lines the box wraps it into.
+TEST_F(CaretName, TheCaretsLineIsReadWithItsVerse)
+{
+    std::wstring verse = WideOfUtf8(u8"《楚辞·七谏·哀命》");
+    for (int i = 0; i < 12; ++i) verse += WideOfUtf8(u8"念私门之正匠兮，遥涉江而远去。");
+    const std::wstring list = WideOfUtf8(u8"姓名列表如下：\r\n东门涉\t") + verse + WideOfUtf8(u8"\r\n王维\twáng wéi\r\n");
+    SetWindowTextW(List(), list.c_str());
+    ASSERT_GT(SendMessageW(List(), EM_GETLINECOUNT, 0, 0), 4) << "the line does not wrap";
+    Put(list, WideOfUtf8(u8"门涉"), 0);
+    EXPECT_EQ(Utf8(VerseOfListLine(GbkOfLine(CaretLineText(List())))), Utf8(GbkOfLine(verse)));
+    Put(list, WideOfUtf8(u8"王维"), 0);
+    EXPECT_EQ(Utf8(VerseOfListLine(GbkOfLine(CaretLineText(List())))), "");
+}
+
 }  // namespace

@@ -477,6 +477,38 @@ TEST_F(NameReportDialog, CtrlDOnABatchsLineReadsItsTypedCompoundSurname)
             }
 }
 
+// Ctrl+D on a book's line without its reading splits the name where the line's verse holds its
+// given name: 东 + 门涉, though 东门 is a surname too.
+TEST_F(NameReportDialog, CtrlDOnABooksLineReadsTheGivenNameItsVerseHolds)
+{
+    const std::string verse = Gbk(u8"《楚辞·七谏·哀命》念私门之正匠兮，遥涉江而远去。");
+    const std::string name = Gbk(u8"东门涉");
+    PutCaret(WideOfGbk(Gbk(u8"姓名列表如下：\r\n") + name + "\t" + verse + "\r\n"), WideOfGbk(name));
+    BYTE keys[256] = {}, saved[256] = {};
+    GetKeyboardState(saved);
+    keys[VK_CONTROL] = 0x80;
+    RunDialogFrom(
+        [&] {
+            SetKeyboardState(keys);
+            RunControlShortcut(MSG{Of(NameListBox), WM_KEYDOWN, 'D', 1, 0, {}});
+        },
+        {[&](HWND dialog) {
+             SetKeyboardState(saved);
+             ASSERT_NE(dialog, nullptr);
+             const std::string report = TextIn(dialog, ReportBox);
+             EXPECT_EQ(Utf8(report), Utf8(NameReport(name, nullptr, {}, NameFrom::ListLine, verse)));
+             EXPECT_NE(report.find(Gbk(u8"拼音：dōng ménshè\r\n")), std::string::npos) << Utf8(report);
+             PressDialogKey(dialog, VK_RETURN);
+         },
+         [&](HWND dialog) {
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_NE(TextIn(dialog, ReportBox).find(Gbk(u8"拼音：dōng ménshè\r\n")), std::string::npos)
+                 << "Enter read the unchanged name as typed";
+             PressDialogKey(dialog, VK_ESCAPE);
+         }});
+    SetKeyboardState(saved);
+}
+
 // A character that GBK lacks is named in the report by itself and its code, as the surname's
 // check names it; 复制 puts it on the clipboard as it stands.
 TEST_F(NameReportDialog, ACharacterOutsideGbkIsNamedWithItsCode)

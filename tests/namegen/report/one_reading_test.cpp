@@ -251,6 +251,58 @@ TEST_F(OneReadingTest, TheReportReadsABooksLineAsItShowsIt)
                 }
 }
 
+// A book's line without its reading shows its verse after the tab, and the verse holds the
+// given name's characters: a split whose given name stands there comes first (东 + 门涉 from
+// 念私门之正匠兮，遥涉江而远去, where 东门 is a compound surname too).
+TEST(OneReading, ABooksLineWithoutItsReadingIsSplitWhereItsVerseHoldsTheGivenName)
+{
+    struct Case {
+        const char* what;
+        const char8_t* name;
+        const char8_t* reading;
+        const char8_t* verse;
+        const char8_t* surname;
+    };
+    static const Case cases[] = {
+        {"the given name in the verse", u8"东门涉", u8"", u8"《楚辞·七谏·哀命》念私门之正匠兮，遥涉江而远去。", u8"东"},
+        {"no verse", u8"东门涉", u8"", u8"", u8"东门"},
+        {"the characters in the source only", u8"东门涉", u8"", u8"《楚辞·门涉》念私之正匠兮", u8"东门"},
+        {"the characters out of order", u8"东门涉", u8"", u8"《楚辞》遥涉江而远去，念私门", u8"东门"},
+        {"only the shorter given name stands", u8"欧阳华", u8"", u8"《诗经》华如桃李", u8"欧阳"},
+        {"the reading says otherwise", u8"东门涉", u8"dōngmén shè", u8"《楚辞》念私门之正匠兮，遥涉江而远去。",
+         u8"东门"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadName name = ReadTypedName(Gbk(c.name), Gbk(c.reading), NameFrom::ListLine, Gbk(c.verse));
+        ASSERT_TRUE(name.read()) << Utf8(name.problem);
+        EXPECT_EQ(Utf8(name.surname), Utf8(Gbk(c.surname)));
+    }
+}
+
+// Every line a book makes for a typed surname that opens a compound one (东门, 欧阳, 司马, 上官),
+// without its reading, reads that surname, in either script and every length.
+TEST_F(OneReadingTest, ABooksLineWithoutItsReadingReadsItsTypedSurname)
+{
+    for (uint8_t source = 1; source < NameSourceCount; ++source)
+        for (const char8_t* surname : {u8"东", u8"欧", u8"司", u8"上"})
+            for (bool traditional : {false, true})
+                for (GivenNameLength length : {GivenNameLength::One, GivenNameLength::Two, GivenNameLength::Mixed}) {
+                    const NameRecipe recipe{.source = static_cast<NameSource>(source),
+                                            .surname = Gbk(surname),
+                                            .choices = {.length = length, .traditional = traditional}};
+                    const std::string written = traditional ? TraditionalSurname(Gbk(surname)) : Gbk(surname);
+                    for (const std::string& line : BatchLines(GenerateNames(200, recipe).names.c_str())) {
+                        SCOPED_TRACE(Utf8(line));
+                        const size_t tab = line.find('\t');
+                        ASSERT_NE(tab, std::string::npos);
+                        const ReadName name = ReadTypedName(NameOfLine(line), {}, NameFrom::ListLine, line.substr(tab + 1));
+                        ASSERT_TRUE(name.read()) << Utf8(name.problem);
+                        ASSERT_EQ(Utf8(name.surname), Utf8(written));
+                    }
+                }
+}
+
 // The text a given name is read as: its simplified form, unless the line's reading says its
 // maker read another text that the characters are written for.
 TEST(OneReading, AGivenNameIsReadAsTheLineShowsIt)
