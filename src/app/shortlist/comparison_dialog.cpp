@@ -50,8 +50,8 @@ int32_t Pixels(HWND dialog, int16_t units)
 
 class ComparisonDialog : public DialogHandler {
 public:
-    explicit ComparisonDialog(const std::vector<std::string>& names, const std::optional<BirthMoment>& birth)
-        : comparison_(CompareNames(names, birth ? &*birth : nullptr))
+    explicit ComparisonDialog(const std::vector<KeptName>& kept, const std::optional<BirthMoment>& birth)
+        : comparison_(CompareNames(kept, birth ? &*birth : nullptr))
     {
     }
 
@@ -133,8 +133,8 @@ private:
 
 }  // namespace
 
-void ShowComparisonDialog(HWND owner, const std::vector<std::string>& names)
+void ShowComparisonDialog(HWND owner, const std::vector<KeptName>& kept)
 {
-    ComparisonDialog handler(names, CurrentBirth());
+    ComparisonDialog handler(kept, CurrentBirth());
     RunModalDialog(owner, ComparisonTemplate(), handler);
 }

@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-#include <string>
 #include <vector>
+
+#include "app/shortlist/shortlist_file_format.h"
 
 extern const char ComparisonDialogTitle[];  // "比较候选名字"
 
@@ -17,4 +18,4 @@ enum ComparisonControl : int {
 
 // Shows the comparison of names (two to four), with the birth in force, until Esc, 关闭 or the
 // close box ends it.
-void ShowComparisonDialog(HWND owner, const std::vector<std::string>& names);
+void ShowComparisonDialog(HWND owner, const std::vector<KeptName>& kept);

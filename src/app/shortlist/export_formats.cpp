@@ -80,7 +80,7 @@ std::string ShortlistPageBytes(const std::vector<KeptName>& names, const BirthMo
         page += "<section>\r\n<h2>" + HtmlEscaped(kept.name) + "</h2>\r\n";
         if (!kept.verse.empty()) page += "<p class=\"verse\">" + HtmlEscaped(kept.verse) + "</p>\r\n";
         page += "<table>\r\n";
-        for (const ReportRow& row : ReportRows(KeptNameReport(kept.name, birth)))
+        for (const ReportRow& row : ReportRows(KeptNameReport(kept, birth)))
             page += "<tr><th>" + HtmlEscaped(row.label) + "</th><td>" + HtmlEscaped(row.value) + "</td></tr>\r\n";
         page += "</table>\r\n</section>\r\n";
     }

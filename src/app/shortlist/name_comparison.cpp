@@ -8,14 +8,15 @@
 
 const char DiffersMark[] = "不同";
 
-NameComparison CompareNames(const std::vector<std::string>& names, const BirthMoment* birth)
+NameComparison CompareNames(const std::vector<KeptName>& kept, const BirthMoment* birth)
 {
     NameComparison comparison;
-    comparison.names = names;
+    for (const KeptName& name : kept) comparison.names.push_back(name.name);
+    const std::vector<std::string>& names = comparison.names;
     for (size_t column = 0; column < names.size(); ++column) {
         // A line no name before had (a fourth character's) goes after the line it follows here.
         size_t after = 0;
-        for (ReportRow& line : ReportRows(KeptNameReport(names[column], birth))) {
+        for (ReportRow& line : ReportRows(KeptNameReport(kept[column], birth))) {
             auto row = std::find_if(comparison.rows.begin(), comparison.rows.end(),
                                     [&](const ComparisonRow& r) { return r.label == line.label; });
             if (row == comparison.rows.end())

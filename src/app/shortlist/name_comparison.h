@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shortlist/shortlist_file_format.h"
 #include "namegen/calendar/birth_moment.h"
 
 struct ComparisonRow {
@@ -18,8 +19,9 @@ struct NameComparison {
     std::vector<ComparisonRow> rows;  // in the order of the reports' lines
 };
 
-// The comparison of the names' reports (NameReport of each, with the birth where one is given).
-NameComparison CompareNames(const std::vector<std::string>& names, const BirthMoment* birth = nullptr);
+// The comparison of the kept names' reports (KeptNameReport of each, with the birth where one is
+// given).
+NameComparison CompareNames(const std::vector<KeptName>& kept, const BirthMoment* birth = nullptr);
 
 // 项目, each name, then 不同; one line a row, a row that differs marked 不同 (GBK, tabs, CRLF).
 std::string ComparisonTabSeparated(const NameComparison& comparison);

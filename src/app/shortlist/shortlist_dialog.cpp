@@ -252,10 +252,11 @@ private:
 
     void Compare()
     {
-        const std::vector<std::string> names = SelectedNames();
-        if (names.size() < FewestCompared || names.size() > MostCompared)
-            return Say("比较要选两到四个名字，现在选了 " + std::to_string(names.size()) + " 个。");
-        ShowComparisonDialog(dialog_, names);
+        std::vector<KeptName> kept;
+        for (int32_t row : SelectedRows(list_)) kept.push_back(table_.Row(static_cast<size_t>(row)).kept);
+        if (kept.size() < FewestCompared || kept.size() > MostCompared)
+            return Say("比较要选两到四个名字，现在选了 " + std::to_string(kept.size()) + " 个。");
+        ShowComparisonDialog(dialog_, kept);
     }
 
     void Export()

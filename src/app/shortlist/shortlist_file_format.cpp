@@ -62,11 +62,11 @@ std::string LineLabel(size_t line) { return "第 " + std::to_string(line) + " �
 
 }  // namespace
 
-ReadName ReadKeptName(std::string_view name) { return ReadTypedName(name, {}, NameFrom::ListLine); }
+ReadName ReadKeptName(const KeptName& kept) { return ReadTypedName(kept.name, {}, NameFrom::ListLine, kept.verse); }
 
-std::string KeptNameReport(std::string_view name, const BirthMoment* birth)
+std::string KeptNameReport(const KeptName& kept, const BirthMoment* birth)
 {
-    return NameReport(name, birth, {}, NameFrom::ListLine);
+    return NameReport(kept.name, birth, {}, NameFrom::ListLine, kept.verse);
 }
 
 ShortlistReading ReadShortlistBytes(std::string_view bytes)
@@ -101,7 +101,7 @@ ShortlistReading ReadShortlistBytes(std::string_view bytes)
             reading.problem = LineLabel(number) + "有 GBK 里没有的字";
             break;
         }
-        const ReadName read = ReadKeptName(*name);
+        const ReadName read = ReadKeptName({*name, *verse});
         if (!read.read()) {
             reading.problem = LineLabel(number) + "的名字" + read.problem;
             break;

@@ -18,12 +18,12 @@ struct KeptName {
     bool operator==(const KeptName&) const = default;
 };
 
-// A kept name read as the list's line it was kept from reads it (NameFrom::ListLine), without that
-// line's reading, which the file does not keep: how the shortlist's cells, its comparison, its page
-// and 名字详情 opened from it all read it.
-ReadName ReadKeptName(std::string_view name);
+// A kept name read as the list's line it was kept from reads it (NameFrom::ListLine), with its verse
+// but without that line's reading, which the file does not keep: how the shortlist's cells, its
+// comparison, its page and 名字详情 opened from it all read it.
+ReadName ReadKeptName(const KeptName& kept);
 // The same as a report.
-std::string KeptNameReport(std::string_view name, const BirthMoment* birth);
+std::string KeptNameReport(const KeptName& kept, const BirthMoment* birth);
 
 // The longest line the file may hold, in characters.
 inline constexpr size_t LongestShortlistLine = 1000;

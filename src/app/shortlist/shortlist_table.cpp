@@ -149,7 +149,7 @@ void ShortlistTable::Summarise(ShortlistRow& row)
     if (row.facts) return;
     std::unique_ptr<NameFacts>& facts = facts_[row.kept.name];
     if (!facts) {
-        NameSummary summary = SummaryOf(ReadKeptName(row.kept.name), birth_ ? &*birth_ : nullptr);
+        NameSummary summary = SummaryOf(ReadKeptName(row.kept), birth_ ? &*birth_ : nullptr);
         std::string key = PinyinOrderKey(summary.reading);
         facts = std::make_unique<NameFacts>(NameFacts{std::move(summary), std::move(key)});
     }

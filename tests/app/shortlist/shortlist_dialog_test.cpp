@@ -482,7 +482,7 @@ TEST_F(Shortlist, EnterOpensTheReportOnTheSelectedName)
                    ASSERT_NE(report, nullptr) << "no 名字详情";
                    EXPECT_EQ(GetWindow(report, GW_OWNER), FindWindowW(L"#32770", Title.c_str()));
                    EXPECT_EQ(WideTextOf(GetDlgItem(report, ReportNameBox)), L"李白");
-                   EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(report, ReportBox))), Utf8(KeptNameReport(Gbk(u8"李白"), nullptr)));
+                   EXPECT_EQ(Utf8(WindowTextOf(GetDlgItem(report, ReportBox))), Utf8(KeptNameReport(Kept(u8"李白"), nullptr)));
                    PressDialogKey(report, VK_ESCAPE);
                },
                [&](HWND dialog) {
@@ -495,7 +495,7 @@ TEST_F(Shortlist, EnterOpensTheReportOnTheSelectedName)
 TEST_F(Shortlist, TheComparisonOfThreeNamesShowsAFactARowMarksWhereTheyDifferAndCopies)
 {
     KeepThese({{u8"张伟", u8""}, {u8"张玮", u8""}, {u8"李白", u8""}, {u8"王芳", u8""}});
-    const std::vector<std::string> names = {Gbk(u8"张伟"), Gbk(u8"张玮"), Gbk(u8"李白")};
+    const std::vector<KeptName> names = {Kept(u8"张伟"), Kept(u8"张玮"), Kept(u8"李白")};
     RunDialog({[&](HWND dialog) {
                    SelectRows(GetDlgItem(dialog, ShortlistList), {0});
                    SendMessageW(GetDlgItem(dialog, ShortlistCompareButton), BM_CLICK, 0, 0);
@@ -560,7 +560,7 @@ TEST_F(Shortlist, TheComparisonOfThreeNamesShowsAFactARowMarksWhereTheyDifferAnd
 
 TEST(NameComparison, RowsWhereTheNamesAgreeAreNotMarked)
 {
-    const NameComparison comparison = CompareNames({Gbk(u8"张伟"), Gbk(u8"张敏")});
+    const NameComparison comparison = CompareNames({Kept(u8"张伟"), Kept(u8"张敏")});
     std::vector<std::string> same, different;
     for (const ComparisonRow& row : comparison.rows) (row.differs ? different : same).push_back(Utf8(row.label));
     // Same surname, the same strokes by 康熙 (偉 and 敏 both 11), the same tones.
@@ -570,7 +570,7 @@ TEST(NameComparison, RowsWhereTheNamesAgreeAreNotMarked)
 
 TEST(NameComparison, AFourthCharactersLineStandsAfterTheThird)
 {
-    const NameComparison comparison = CompareNames({Gbk(u8"张伟"), Gbk(u8"欧阳娜娜")});
+    const NameComparison comparison = CompareNames({Kept(u8"张伟"), Kept(u8"欧阳娜娜")});
     std::vector<std::string> labels;
     for (const ComparisonRow& row : comparison.rows) labels.push_back(Utf8(row.label));
     labels.resize(std::min<size_t>(labels.size(), 8));
@@ -583,7 +583,7 @@ TEST(NameComparison, WithABirthItsLinesAreRowsTheNamesShare)
     BirthMoment birth;
     birth.year = 1990, birth.month = 2, birth.day = 4;
     birth.hourKnown = true, birth.hour = 11, birth.minute = 30;
-    const NameComparison comparison = CompareNames({Gbk(u8"张伟"), Gbk(u8"李白")}, &birth);
+    const NameComparison comparison = CompareNames({Kept(u8"张伟"), Kept(u8"李白")}, &birth);
     const auto row = [&](const char8_t* label) {
         for (const ComparisonRow& line : comparison.rows)
             if (line.label == Gbk(label)) return &line;
@@ -596,7 +596,7 @@ TEST(NameComparison, WithABirthItsLinesAreRowsTheNamesShare)
         EXPECT_FALSE(line->differs);
         EXPECT_FALSE(line->values[0].empty());
     }
-    const NameComparison without = CompareNames({Gbk(u8"张伟"), Gbk(u8"李白")});
+    const NameComparison without = CompareNames({Kept(u8"张伟"), Kept(u8"李白")});
     EXPECT_TRUE(std::none_of(without.rows.begin(), without.rows.end(),
                              [](const ComparisonRow& line) { return line.label == Gbk(u8"八字"); }))
         << "no birth, no birth's lines";
@@ -619,7 +619,7 @@ TEST(ShortlistTable, WithABirthTheColumn补HoldsWhatTheReportsLineSupplies)
     for (size_t row = 0; row < names.size(); ++row) {
         SCOPED_TRACE(Utf8(names[row]));
         std::string line;
-        for (const ReportRow& report : ReportRows(KeptNameReport(names[row], &birth)))
+        for (const ReportRow& report : ReportRows(KeptNameReport(kept[row], &birth)))
             if (report.label == Gbk(u8"名字五行")) line = report.value;
         EXPECT_EQ(Utf8(table.Cell(row, 9) + Gbk(u8"；补：") + table.Cell(row, 10)), Utf8(line));
     }

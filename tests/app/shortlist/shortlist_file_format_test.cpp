@@ -91,4 +91,19 @@ TEST(ShortlistFileFormat, EachFormThatCannotBeReadSaysWhyAndGivesNoName)
     }
 }
 
+// A kept book name reads as its verse holds it, as Ctrl+D on the line it came from does: 东 + 门涉,
+// though 东门 is a surname too; the file keeps the verse, not the line's reading.
+TEST(ShortlistFileFormat, AKeptBookNameReadsWhereItsVerseHoldsTheGivenName)
+{
+    const KeptName kept = Kept(u8"东门涉", u8"《楚辞·七谏·哀命》念私门之正匠兮，遥涉江而远去。");
+    const ReadName read = ReadKeptName(kept);
+    EXPECT_EQ(Utf8(read.surname), Utf8(Gbk(u8"东")));
+    EXPECT_EQ(Utf8(read.given), Utf8(Gbk(u8"门涉")));
+    EXPECT_NE(KeptNameReport(kept, nullptr).find(Gbk(u8"拼音：dōng ménshè\r\n")), std::string::npos);
+    const ShortlistReading reading = ReadShortlistBytes(Bytes(u8"东门涉\t") + Bytes(u8"《楚辞·七谏·哀命》念私门之正匠兮，遥涉江而远去。") + "\r\n");
+    ASSERT_TRUE(reading.read());
+    EXPECT_EQ(reading.names, std::vector<KeptName>{kept});
+    EXPECT_EQ(Utf8(ReadKeptName(Kept(u8"东门涉")).surname), Utf8(Gbk(u8"东门")));  // without a verse, the longest surname
+}
+
 }  // namespace
