@@ -334,18 +334,48 @@ TEST_F(MainFormTest, TheCountBoxDecidesTheBatch)
     }
 }
 
-// A count beyond what the list can hold: the notice at once, nothing drawn, the list as it was.
+// Counts the messages sent to a window, on this thread, that change its text, while it lives.
+class TextChanges {
+public:
+    explicit TextChanges(HWND window) : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, GetCurrentThreadId()))
+    {
+        window_ = window;
+        count_ = 0;
+        EXPECT_NE(hook_, nullptr);
+    }
+    ~TextChanges() { UnhookWindowsHookEx(hook_); }
+    TextChanges(const TextChanges&) = delete;
+    TextChanges& operator=(const TextChanges&) = delete;
+    int count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && sent->hwnd == window_ && (sent->message == EM_REPLACESEL || sent->message == WM_SETTEXT)) ++count_;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline HWND window_ = nullptr;
+    static inline int count_ = 0;
+    HHOOK hook_;
+};
+
+// A count beyond what the list can hold: the notice at once, nothing appended, the list as it was.
 TEST_F(MainFormTest, ACountThatCannotFitKeepsTheListAndSaysSo)
 {
-    Click(GenerateButton);
+    {
+        TextChanges appends(Of(NameListBox));
+        Click(GenerateButton);
+        ASSERT_GT(appends.count(), 0) << "the watch sees a batch go in";
+    }
     const std::string before = TextOf(Of(NameListBox));
     for (const char* count : {"2147483647", "99999999999"}) {
         SCOPED_TRACE(count);
         Type(CountBox, count);
         FatalCapture capture;
-        const DWORD started = GetTickCount();
+        TextChanges appends(Of(NameListBox));
         Click(GenerateButton);
-        EXPECT_LT(GetTickCount() - started, 500u) << "nothing is drawn";
+        EXPECT_EQ(appends.count(), 0) << "nothing is appended";
         ASSERT_EQ(capture.boxes().size(), 1u);
         EXPECT_TRUE(IsNotice(capture.boxes()[0], MB_ICONWARNING,
                              testing::StartsWith(Gbk(u8"姓名列表会太长啦，这次最多还能起 "))));

@@ -263,6 +263,7 @@ TEST(ExitProgram, RunsTheExitCallbackAndEndsWithCodeZero)
     RegisterExitCallback(&CountTeardown);
     try {
         ExitProgram();
+        FAIL() << "returned";
     } catch (const ProcessExit& exit) {
         EXPECT_EQ(exit.code, 0u);
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""scripts/check-layout on a small tree that keeps to its layout (layout_tree/), and on copies of
-it with one breach each: the check must pass the first and refuse each copy, naming the breach."""
+"""scripts/check-layout on a small tree that keeps to its layout and its README (layout_tree/), and
+on copies of it with one breach each: the check must pass the first and refuse each copy, naming
+the breach."""
 import shutil
 import subprocess
 import sys
@@ -71,6 +72,14 @@ CASES = [
     ("a folder of sources with no row",
      [add_line("src/runtime/memory/block.h", "// A heap block.")],
      "src/runtime/memory: a room docs/layout.md does not list"),
+    ("a room the README's table of the layers does not name",
+     [add_line("src/app/menu/menu.cpp", "// A menu."),
+      replace(LAYOUT, "| `app/save` | saving, beside the form | `gui/core` |",
+              "| `app/save` | saving, beside the form | `gui/core` |\n| `app/menu` | a menu | |")],
+     "README.md: the row of src/app does not name menu"),
+    ("a room the README's table of the layers names but src/ does not hold",
+     [replace("README.md", "`names/`, `batch/`", "`names/`, `batch/`, `draw/`")],
+     "README.md: the row of src/namegen names draw, which src/namegen does not hold"),
     ("a row with no folder",
      [replace(LAYOUT, "| `runtime/text` | texts | |", "| `runtime/text` | texts | |\n| `runtime/memory` | blocks | |")],
      "docs/layout.md: runtime/memory has a row but no sources in src/runtime/memory"),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "namegen/facts/hanzi_fact_cells.h"
 #include "namegen/facts/hanzi_facts.h"
 #include "namegen/facts/kangxi_stroke_overrides.h"
 #include "support/gbk.h"
@@ -81,17 +82,29 @@ TEST(HanziFacts, SimplifiedAndTraditionalFormsCountApart)
     }
 }
 
+// The generated cell of a two-byte GBK character, before any override.
+const HanziFactCell& GeneratedCellOf(const char* character)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const auto trail = static_cast<unsigned char>(character[1]);
+    return HanziFactCells[(lead - 0x81) * GbkTrailCount + (trail - 0x40)];
+}
+
+// An override departs from the generated table's count (else it says nothing), and is the count given.
 TEST(HanziFacts, EveryOverrideIsAHanziTheRuleCountsOtherwise)
 {
     ASSERT_GT(KangxiStrokeOverrideCount, 0);
     for (int32_t i = 0; i < KangxiStrokeOverrideCount; ++i) {
         const KangxiStrokeOverride& entry = KangxiStrokeOverrides[i];
         SCOPED_TRACE(Utf8(entry.character));
-        EXPECT_EQ(std::string(entry.character).size(), 2u);
-        EXPECT_TRUE(IsGbkHanzi(entry.character));
+        ASSERT_EQ(std::string(entry.character).size(), 2u);
+        ASSERT_TRUE(IsGbkHanzi(entry.character));
+        EXPECT_NE(GeneratedCellOf(entry.character).kangxiStrokes, entry.strokes);
         EXPECT_EQ(KangxiStrokesOf(entry.character), entry.strokes);
     }
-    EXPECT_EQ(KangxiStrokesOf(Gbk(u8"敬").c_str()), 12);
+    const std::string jing = Gbk(u8"敬");
+    EXPECT_EQ(GeneratedCellOf(jing.c_str()).kangxiStrokes, 13) << "攴 at its full form, 4, and 9 more";
+    EXPECT_EQ(KangxiStrokesOf(jing.c_str()), 12);
 }
 
 TEST(HanziFacts, LevelsOfTheGeneralStandardTable)

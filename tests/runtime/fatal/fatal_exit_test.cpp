@@ -72,6 +72,7 @@ TEST(FatalExit, RuntimeExitPassesItsCodeAfterTheCallback)
     RegisterExitCallback(&CountTeardown);
     try {
         RuntimeExit(7);
+        FAIL() << "returned";
     } catch (const ProcessExit& exit) {
         EXPECT_EQ(exit.code, 7u);
     }
@@ -86,6 +87,7 @@ TEST(FatalExit, AFaultDuringTheCallbackEndsWithZeroWithoutASecondTeardown)
     RegisterExitCallback(&FaultDuringTeardown);
     try {
         RuntimeExit(3);
+        FAIL() << "returned";
     } catch (const ProcessExit& exit) {
         EXPECT_EQ(exit.code, 0u);
     }
