@@ -259,6 +259,23 @@ int main()
         std::printf("all %ld names of %s for a typed surname, none twice: %.2f ms (with pinyin %.2f ms)\n",
                     long(NamesLeft(typed)), book.name, exhaust * 1e3, exhaustBoth * 1e3);
     }
+    // Twenty names for a typed surname, none twice, onto all of the book's names for it in
+    // traditional forms: the list read through the book's own forms in the other script, which
+    // the first such batch makes (and the book's lines as shown, which a fresh program lays out).
+    for (const auto& book : books) {
+        const NameRecipe shown{.source = book.source, .surname = "\xC0\xEE", .choices = {.traditional = true},
+                               .options = unique};
+        const NameRecipe typed{.source = book.source, .surname = "\xC0\xEE", .options = unique};
+        std::string list = NameListHeader;
+        list += GenerateNames(1000000, shown, NameListHeader).names.c_str();
+        const double start = SecondsNow();
+        Use(GenerateNames(20, typed, list.c_str()));
+        const double first = SecondsNow() - start;
+        const double then = BestSeconds(5, [&] { Use(GenerateNames(20, typed, list.c_str())); });
+        std::printf("20 names of %s for a typed surname onto all %ld of them in traditional forms: %.2f ms (first "
+                    "batch %.2f ms)\n",
+                    book.name, long(NamesLeft(shown)), then * 1e3, first * 1e3);
+    }
 
     // Each choice on its own (common tables, drawn surnames, no options) against the plain batch.
     const Size& million = sizes[3];

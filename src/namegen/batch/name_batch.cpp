@@ -373,7 +373,7 @@ NameBatchMaker::NameBatchMaker(const NameRecipe& recipe, const char* listText)
     if (t.plain && favouredOn && !t.favoured->LeavesNoName())
         t.favouredPairs.emplace(*t.space->forms()[0].units, t.favoured->keptIds(0));
     if (recipe.options.noRepeats && !t.nothingForAPlace) {
-        t.pool.emplace(*t.surnames, *t.space, choices.traditional);
+        t.pool.emplace(*t.surnames, *t.space, choices.traditional, recipe.source, recipe.isMale);
         // The names the favoured elements and the filters turn away are taken from the start:
         // what is left is exact. Taken before the list's, they tell whether they alone leave no name.
         if (favouredOn)

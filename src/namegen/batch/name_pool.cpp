@@ -2,6 +2,7 @@
 #include "namegen/batch/name_pool.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "namegen/draw/random_draw.h"
@@ -45,8 +46,10 @@ bool HoldsCharacterOutsideGb2312(std::string_view text)
 
 }  // namespace
 
-NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given, bool traditional)
-    : surnames_(surnames), givenSpace_(given), traditional_(traditional), given_(given.size()), bits_(BitStorage())
+NamePool::NamePool(const ResolvedTable& surnames, const GivenSpace& given, bool traditional, NameSource source,
+                   bool isMale)
+    : surnames_(surnames), givenSpace_(given), traditional_(traditional), source_(source), isMale_(isMale),
+      given_(given.size()), bits_(BitStorage())
 {
     size_ = surnames.distinct() * given_;
     remaining_ = size_;
@@ -125,6 +128,13 @@ void NamePool::TakeLine(std::string_view line)
 void NamePool::TakeName(std::string_view name)
 {
     if (name.size() < 2 || name.size() > longestSurname_ + longestGiven_) return;
+    // One text may be a book's name in both scripts (the 楚辞 writes 先後 beside 先后, which 繁体字
+    // shows as 先後): both are taken.
+    if (source_ != NameSource::CommonChars) {
+        TakeSpelling(name);
+        TakeBookOtherScript(name);
+        return;
+    }
     // A simplified batch meets another script only in a name outside GB 2312.
     if (!TakeSpelling(name) && (traditional_ || HoldsCharacterOutsideGb2312(name))) TakeOtherScript(name);
 }
@@ -160,6 +170,53 @@ bool NamePool::TakeOtherScript(std::string_view name)
         });
     }
     return found;
+}
+
+// The pair or character itself, and beside a generation character (listed in either script, read
+// as its plain form) the character.
+template <class Each>
+void NamePool::ForEachBookGivenOf(std::string_view given, Each each)
+{
+    bookForms_->ForEachFromOther(given, each);
+    for (const GivenForm& form : givenSpace_.forms()) {
+        const ResolvedEntry* generation = form.before ? form.before : form.after;
+        if (!generation) continue;
+        const std::string_view shown(generation->text.text, generation->text.length);
+        if (given.size() <= shown.size()) continue;
+        const size_t restAt = form.before ? shown.size() : 0;
+        const std::string_view rest = given.substr(restAt, given.size() - shown.size());
+        const std::string_view listed = given.substr(form.before ? 0 : rest.size(), shown.size());
+        if (listed != shown && PlainGivenName(listed) != PlainGivenName(shown)) continue;
+        bookForms_->ForEachFromOther(rest, [&](std::string_view unit) {
+            const std::string text = form.before ? std::string(shown) + std::string(unit) : std::string(unit) + std::string(shown);
+            each(std::string_view(text));
+        });
+    }
+}
+
+// Each split of the name, its surname as listed or in the tables' script (as TakeOtherScript reads
+// it), its given name through the book's own pairs and characters in the other script.
+void NamePool::TakeBookOtherScript(std::string_view name)
+{
+    if (!bookForms_) bookForms_ = BookFormsByOtherScript(source_, isMale_, traditional_);
+    for (size_t end = NextGbkCharacter(name.data(), 0, name.size()); end < name.size() && end <= longestSurname_;
+         end = NextGbkCharacter(name.data(), end, name.size())) {
+        const std::string_view listed = name.substr(0, end);
+        const std::string plain = PlainSurname(listed);
+        const std::string inTables = traditional_ ? TraditionalSurname(plain) : plain;
+        uint32_t ids[2];
+        size_t found = 0;
+        for (std::string_view surname : {listed, std::string_view(inTables)}) {
+            auto entry = surnameIds_.find(surname);
+            if (entry != surnameIds_.end() && (found == 0 || ids[0] != entry->second)) ids[found++] = entry->second;
+        }
+        if (found == 0) continue;
+        ForEachBookGivenOf(name.substr(end), [&](std::string_view given) {
+            givenSpace_.ForEachIndexOf(given, [&](uint32_t index) {
+                for (size_t i = 0; i < found; ++i) TakeIfFree(ids[i] * given_ + index);
+            });
+        });
+    }
 }
 
 std::vector<uint32_t> NamePool::DrawRemainingKeys(uint32_t count) const

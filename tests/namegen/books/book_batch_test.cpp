@@ -364,6 +364,69 @@ TEST_P(BookBatch, UnderTraditionalFormsEveryNameStandsInItsVerseAsShown)
     EXPECT_EQ(made, offeredNames);
 }
 
+// A book's name and its form in the other script are one name: the pair as the other script
+// shows it. Every name for 李 in one script leaves none in the other, for each length; half of
+// them leave exactly the pairs none of whose forms is listed.
+TEST_P(BookBatch, NoRepeatsCountsABooksNameInEitherScriptOnce)
+{
+    const BookNames& names = NamesOfBook(GetParam().book, GetParam().isMale);
+    const BookLines& shownLines = LinesOfBook(GetParam().book, true);
+    const std::string li = Gbk(u8"李");
+    const std::string allListed = Gbk(u8"不重复的姓名已经全在列表里啦，没有新的可以生成。");
+    struct Case {
+        const char* name;
+        NameChoices choices;
+    };
+    const Case cases[] = {
+        {"two characters", {}},
+        {"one character", {.length = GivenNameLength::One}},
+        {"mixed", {.length = GivenNameLength::Mixed}},
+        {"beside a generation character", {.generationChar = Gbk(u8"德"), .generationPlace = 2}},
+    };
+    for (const Case& c : cases)
+        for (bool traditionalFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (traditionalFirst ? ", traditional first" : ", simplified first"));
+            NameRecipe recipe = Recipe(li, c.choices, {.noRepeats = true});
+            recipe.choices.traditional = traditionalFirst;
+            std::string list = ListHeader();
+            const NameBatch all = GenerateNames(500000, recipe, list.c_str());
+            list += all.names.c_str();
+            const std::vector<std::string> lines = BatchLines(all.names.c_str());
+            ASSERT_FALSE(lines.empty());
+            recipe.choices.traditional = !traditionalFirst;
+            const NameBatch again = GenerateNames(10, recipe, list.c_str());
+            EXPECT_TRUE(BatchLines(again.names.c_str()).empty()) << Utf8(again.names.c_str());
+            EXPECT_EQ(again.afterNotice.c_str(), allListed);
+            if (c.choices.length != GivenNameLength::Two || !c.choices.generationChar.empty()) continue;
+
+            // Every other line listed: the other script makes each pair's form that is neither
+            // listed itself nor the form of a listed pair.
+            std::string half = ListHeader();
+            std::set<std::string> listed;
+            for (size_t i = 0; i < lines.size(); i += 2) {
+                half += lines[i] + "\r\n";
+                listed.insert(NameOfLine(lines[i]).substr(li.size()));
+            }
+            std::set<std::string> left, taken;
+            for (const BookPair& pair : names.pairs()) {
+                const std::string written = CharOf(pair.first) + CharOf(pair.second);
+                const std::string shown = AtPlaces(shownLines.Verse(pair.line), pair);
+                const std::string& first = traditionalFirst ? shown : written;
+                const std::string& other = traditionalFirst ? written : shown;
+                left.insert(other);
+                if (listed.count(first) || listed.count(other)) taken.insert(other);
+            }
+            for (const std::string& name : taken) left.erase(name);
+            const NameBatch rest = GenerateNames(500000, recipe, half.c_str());
+            std::set<std::string> made;
+            for (const std::string& line : BatchLines(rest.names.c_str())) made.insert(NameOfLine(line).substr(li.size()));
+            EXPECT_EQ(made, left);
+            EXPECT_EQ(BatchLines(rest.names.c_str()).size(), left.size());
+            EXPECT_EQ(rest.afterNotice.c_str(),
+                      Gbk(u8"不重复的新姓名只剩 ") + std::to_string(left.size()) + Gbk(u8" 个，已经全部生成啦。"));
+        }
+}
+
 // Every choice with a book and a typed surname: each of its names once, counted from the book's
 // own characters and pairs, then nothing.
 TEST_P(BookBatch, EveryChoiceRunsOutAfterEachOfItsNamesOnce)
