@@ -12,9 +12,11 @@
 #include "gui/core/pending_exception.h"
 #include "gui/window/message_loop.h"
 #include "gui/core/window_handle.h"
+#include "gui/menus/control_shortcuts.h"
 #include "namegen/names/name_tables.h"
 #include "runtime/memory/heap_block.h"
 #include "runtime/fatal/runtime_error.h"
+#include "support/gbk.h"
 #include "support/window_texts.h"
 
 void BuiltForm::PrepareStartUp()
@@ -93,4 +95,56 @@ long long StoredDword(const char* name)
         type != REG_DWORD)
         return -1;
     return value;
+}
+
+namespace {
+
+// What the timers of DialogsOpenedDuringABatch share: they run inside the batch's own pump.
+struct DuringABatch {
+    UINT command = 0;
+    char key = 0;
+    std::wstring title;
+    bool asked = false;
+    int opened = 0;
+};
+DuringABatch duringABatch;
+
+void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (HWND dialog = FindWindowW(L"#32770", duringABatch.title.c_str())) {
+        ++duringABatch.opened;
+        EndDialog(dialog, IDCANCEL);
+    }
+}
+
+void CALLBACK AskForTheDialog(HWND main, UINT, UINT_PTR, DWORD)
+{
+    if (duringABatch.asked || WindowTextOf(main).rfind(Gbk(u8"正在添加姓名… "), 0) != 0) return;
+    duringABatch.asked = true;
+    SendMessageW(main, WM_SYSCOMMAND, duringABatch.command, 0);
+    PostMessageW(main, WM_SYSCOMMAND, duringABatch.command, 0);
+    BYTE keys[256] = {}, saved[256] = {};
+    GetKeyboardState(saved);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    RunControlShortcut(MSG{AsWindow(NameListBox->handle), WM_KEYDOWN, static_cast<WPARAM>(duringABatch.key), 1, 0, {}});
+    SetKeyboardState(saved);
+    PostMessageW(GetFocus() ? GetFocus() : main, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+}  // namespace
+
+int BuiltForm::DialogsOpenedDuringABatch(UINT command, char key, const std::wstring& title)
+{
+    duringABatch = {command, key, title};
+    const UINT_PTR closer = SetTimer(nullptr, 0, 20, &CloseTheDialog);
+    Type(CountBox, "300000");
+    const UINT_PTR asker = SetTimer(Main(), 78, 30, &AskForTheDialog);
+    Click(GenerateButton);
+    KillTimer(Main(), asker);
+    HandleQueuedMessages();
+    RethrowPendingException();
+    KillTimer(nullptr, closer);
+    EXPECT_TRUE(duringABatch.asked) << "the batch never pumped";
+    return duringABatch.opened;
 }

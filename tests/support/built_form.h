@@ -30,6 +30,11 @@ protected:
     // BM_CLICK, then what a handler threw.
     static void Click(const ControlObject* button);
     static void Type(const ControlObject* box, const std::string& text);
+
+    // Makes 300000 names and, while they go in, asks for the dialog titled title by its window-menu
+    // item (sent and posted) and by Ctrl+key from the list, closing any that opens: gives how
+    // many opened (none while the command gate holds). Fails the test when the batch never pumped.
+    int DialogsOpenedDuringABatch(UINT command, char key, const std::wstring& title);
 };
 
 // Removes the program's key with every value it stores, as on a machine it has never run on.

@@ -603,48 +603,9 @@ TEST_F(StoredBirthDialog, TheFieldsShowTheStoredBirthAndNothingButOkOrClearStore
 
 // The item's and Ctrl+B's dialog is modal: no command of the main window runs meanwhile, and
 // during a batch neither the item (sent or posted) nor Ctrl+B opens it, then or after.
-bool ranDuringBatch = false;
-int birthDialogsOpened = 0;
-
-void CALLBACK CloseAnyBirthDialog(HWND, UINT, UINT_PTR, DWORD)
-{
-    if (HWND dialog = FindWindowW(L"#32770", Title.c_str())) {
-        ++birthDialogsOpened;
-        EndDialog(dialog, IDCANCEL);
-    }
-}
-
-void CALLBACK OpenDuringBatch(HWND main, UINT, UINT_PTR, DWORD)
-{
-    if (ranDuringBatch || WindowTextOf(main).rfind(Gbk(u8"正在添加姓名… "), 0) != 0) return;
-    ranDuringBatch = true;
-    SendMessageW(main, WM_SYSCOMMAND, BirthCommand, 0);
-    PostMessageW(main, WM_SYSCOMMAND, BirthCommand, 0);
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    const MSG message{AsWindow(NameListBox->handle), WM_KEYDOWN, 'B', 1, 0, {}};
-    RunControlShortcut(message);
-    SetKeyboardState(saved);
-    PostMessageW(GetFocus() ? GetFocus() : main, WM_KEYDOWN, VK_ESCAPE, 0);
-}
-
 TEST_F(BirthDialog, NeitherTheItemNorCtrlBOpensItDuringABatch)
 {
-    ranDuringBatch = false;
-    birthDialogsOpened = 0;
-    const UINT_PTR closer = SetTimer(nullptr, 0, 20, &CloseAnyBirthDialog);
-    Type(CountBox, "300000");
-    const UINT_PTR timer = SetTimer(Main(), 78, 30, &OpenDuringBatch);
-    Click(GenerateButton);
-    KillTimer(Main(), timer);
-    ASSERT_TRUE(ranDuringBatch) << "the batch never pumped";
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    RethrowPendingException();
-    KillTimer(nullptr, closer);
-    EXPECT_EQ(birthDialogsOpened, 0);
+    EXPECT_EQ(DialogsOpenedDuringABatch(BirthCommand, 'B', Title), 0);
     EXPECT_FALSE(GetMenuState(Menu(), BirthCommand, MF_BYCOMMAND) & MF_GRAYED) << "left grayed";
     // Once the batch is over the item opens it again.
     RunDialog({[](HWND dialog) {

@@ -559,48 +559,9 @@ TEST_F(NameReportDialog, NoCommandOfTheMainWindowRunsWhileItIsOpen)
 }
 
 // During a batch neither the item (sent or posted) nor Ctrl+D opens the dialog, then or after.
-bool ranDuringBatch = false;
-int reportDialogsOpened = 0;
-
-void CALLBACK CloseAnyReportDialog(HWND, UINT, UINT_PTR, DWORD)
-{
-    if (HWND dialog = FindWindowW(L"#32770", Title.c_str())) {
-        ++reportDialogsOpened;
-        EndDialog(dialog, IDCANCEL);
-    }
-}
-
-void CALLBACK OpenDuringBatch(HWND main, UINT, UINT_PTR, DWORD)
-{
-    if (ranDuringBatch || WindowTextOf(main).rfind(Gbk(u8"正在添加姓名… "), 0) != 0) return;
-    ranDuringBatch = true;
-    SendMessageW(main, WM_SYSCOMMAND, NameReportCommand, 0);
-    PostMessageW(main, WM_SYSCOMMAND, NameReportCommand, 0);
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    const MSG message{AsWindow(NameListBox->handle), WM_KEYDOWN, 'D', 1, 0, {}};
-    RunControlShortcut(message);
-    SetKeyboardState(saved);
-    PostMessageW(GetFocus() ? GetFocus() : main, WM_KEYDOWN, VK_ESCAPE, 0);
-}
-
 TEST_F(NameReportDialog, NeitherTheItemNorCtrlDOpensItDuringABatch)
 {
-    ranDuringBatch = false;
-    reportDialogsOpened = 0;
-    const UINT_PTR closer = SetTimer(nullptr, 0, 20, &CloseAnyReportDialog);
-    Type(CountBox, "300000");
-    const UINT_PTR timer = SetTimer(Main(), 78, 30, &OpenDuringBatch);
-    Click(GenerateButton);
-    KillTimer(Main(), timer);
-    ASSERT_TRUE(ranDuringBatch) << "the batch never pumped";
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    RethrowPendingException();
-    KillTimer(nullptr, closer);
-    EXPECT_EQ(reportDialogsOpened, 0);
+    EXPECT_EQ(DialogsOpenedDuringABatch(NameReportCommand, 'D', Title), 0);
     EXPECT_TRUE(GetMenuState(Menu(), NameReportCommand, MF_BYCOMMAND) != static_cast<UINT>(-1));
     // Once the batch is over the item opens it again.
     RunDialog({[](HWND dialog) {
