@@ -6,6 +6,7 @@ Environment: TOVIRA_SCRIPTS (scripts/), TOVIRA_WINE_TEMPLATE (the build's templa
 wine_template test), TOVIRA_SCRATCH (a folder of this test's own), TOVIRA_CTEST (the ctest to
 run a test at its timeout with)."""
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -56,7 +57,7 @@ def user_folders(prefix):
 
 
 def lingering_command(prefix):
-    return LINGERING.format(wine_exec=SCRIPTS / "wine-exec", prefix=f"'{prefix}'")
+    return LINGERING.format(wine_exec=shlex.quote(str(SCRIPTS / "wine-exec")), prefix=shlex.quote(str(prefix)))
 
 
 def end_wine(prefix):

@@ -46,8 +46,16 @@ bool IsKnownSurname(std::string_view text) { return KnownSurnames().SplitsAfter(
 // character (a GBK trail byte can look like a lead byte), after the source's 》.
 bool StandsInVerse(const std::vector<std::string_view>& characters, size_t from, std::string_view verse)
 {
-    const size_t source = verse.find("\xA1\xB7");  // 》
-    size_t at = source == std::string_view::npos ? 0 : source + 2;
+    // The 》 found character by character too: its bytes may stand across two others (汀封).
+    size_t at = 0;
+    for (size_t walk = 0; walk < verse.size();) {
+        const size_t next = NextGbkCharacter(verse.data(), walk, verse.size());
+        if (verse.substr(walk, next - walk) == "\xA1\xB7") {  // 》
+            at = next;
+            break;
+        }
+        walk = next;
+    }
     for (size_t i = from; i < characters.size(); ++i) {
         for (;;) {
             if (at >= verse.size()) return false;

@@ -271,6 +271,8 @@ TEST(OneReading, ABooksLineWithoutItsReadingIsSplitWhereItsVerseHoldsTheGivenNam
         {"only the shorter given name stands", u8"欧阳华", u8"", u8"《诗经》华如桃李", u8"欧阳"},
         {"the reading says otherwise", u8"东门涉", u8"dōngmén shè", u8"《楚辞》念私门之正匠兮，遥涉江而远去。",
          u8"东门"},
+        {"a title whose bytes hold the bytes of 》 (汀封)", u8"东飐雨", u8"",
+         u8"《登柳州城楼寄漳汀封连四州》柳宗元惊风乱飐芙蓉水，密雨斜侵薜荔墙。", u8"东"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
