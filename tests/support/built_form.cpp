@@ -16,6 +16,7 @@
 #include "namegen/names/name_tables.h"
 #include "runtime/memory/heap_block.h"
 #include "runtime/fatal/runtime_error.h"
+#include "support/dialog_steps.h"
 #include "support/gbk.h"
 #include "support/window_texts.h"
 
@@ -123,12 +124,9 @@ void CALLBACK AskForTheDialog(HWND main, UINT, UINT_PTR, DWORD)
     duringABatch.asked = true;
     SendMessageW(main, WM_SYSCOMMAND, duringABatch.command, 0);
     PostMessageW(main, WM_SYSCOMMAND, duringABatch.command, 0);
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
+    CtrlHeld ctrl;
     RunControlShortcut(MSG{AsWindow(NameListBox->handle), WM_KEYDOWN, static_cast<WPARAM>(duringABatch.key), 1, 0, {}});
-    SetKeyboardState(saved);
+    ctrl.Release();
     PostMessageW(GetFocus() ? GetFocus() : main, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 

@@ -43,3 +43,17 @@ void PressDialogKey(HWND dialog, WPARAM key)
     PostMessageW(focus ? focus : dialog, WM_KEYDOWN, key, 1);
     PostMessageW(focus ? focus : dialog, WM_KEYUP, key, 0xC0000001);
 }
+
+CtrlHeld::CtrlHeld()
+{
+    GetKeyboardState(saved_);
+    BYTE keys[256] = {};
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+}
+
+void CtrlHeld::Release()
+{
+    if (held_) SetKeyboardState(saved_);
+    held_ = false;
+}

@@ -21,6 +21,21 @@ struct DialogStepsRun {
 DialogStepsRun RunDialogSteps(const std::wstring& title, const std::function<void()>& open,
                               std::vector<DialogStep> steps);
 
+// Ctrl held down as this thread's keyboard state reads it (what a shortcut asks), from its making
+// until Release or the end of its scope puts the state back as it was.
+class CtrlHeld {
+public:
+    CtrlHeld();
+    ~CtrlHeld() { Release(); }
+    CtrlHeld(const CtrlHeld&) = delete;
+    CtrlHeld& operator=(const CtrlHeld&) = delete;
+    void Release();
+
+private:
+    BYTE saved_[256] = {};
+    bool held_ = true;
+};
+
 // A key pressed as a keyboard sends it: down and up posted to the focused control (or the dialog),
 // so that the dialog manager handles it.
 void PressDialogKey(HWND dialog, WPARAM key);

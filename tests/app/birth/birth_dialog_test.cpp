@@ -526,22 +526,19 @@ TEST_F(BirthDialog, CtrlBOpensItFromEveryControl)
                                        static_cast<const ControlObject*>(SurnameBox),
                                        static_cast<const ControlObject*>(GenerateButton)}) {
         SCOPED_TRACE(ClassNameOf(Of(focus)));
-        BYTE keys[256] = {}, saved[256] = {};
-        GetKeyboardState(saved);
-        keys[VK_CONTROL] = 0x80;
+        CtrlHeld ctrl;
         bool shortcut = false;
         RunDialogFrom(
             [&] {
-                SetKeyboardState(keys);
                 const MSG message{Of(focus), WM_KEYDOWN, 'B', 1, 0, {}};
                 shortcut = RunControlShortcut(message);
             },
             {[&](HWND dialog) {
-                SetKeyboardState(saved);  // Ctrl let go
+                ctrl.Release();
                 ASSERT_NE(dialog, nullptr);
                 PressDialogKey(dialog, VK_ESCAPE);
             }});
-        SetKeyboardState(saved);
+        ctrl.Release();
         EXPECT_TRUE(shortcut);
     }
 }

@@ -152,23 +152,20 @@ TEST_F(NameReportDialog, CtrlDOpensItFromEveryControl)
                                        static_cast<const ControlObject*>(SurnameBox),
                                        static_cast<const ControlObject*>(GenerateButton)}) {
         SCOPED_TRACE(ClassNameOf(Of(focus)));
-        BYTE keys[256] = {}, saved[256] = {};
-        GetKeyboardState(saved);
-        keys[VK_CONTROL] = 0x80;
+        CtrlHeld ctrl;
         bool shortcut = false;
         RunDialogFrom(
             [&] {
-                SetKeyboardState(keys);
                 const MSG message{Of(focus), WM_KEYDOWN, 'D', 1, 0, {}};
                 shortcut = RunControlShortcut(message);
             },
             {[&](HWND dialog) {
-                 SetKeyboardState(saved);  // Ctrl let go
+                 ctrl.Release();
                  ASSERT_NE(dialog, nullptr);
                  EXPECT_EQ(Utf8(TextIn(dialog, ReportNameBox)), Utf8(Gbk(u8"张伟")));
                  PressDialogKey(dialog, VK_ESCAPE);
              }});
-        SetKeyboardState(saved);
+        ctrl.Release();
         EXPECT_TRUE(shortcut);
     }
 }
@@ -449,16 +446,13 @@ TEST_F(NameReportDialog, CtrlDOnABatchsLineReadsItsTypedCompoundSurname)
                 const std::string name = line.substr(0, line.find('\t'));
                 SCOPED_TRACE(Utf8(line));
                 PutCaret(WideOfGbk(Gbk(u8"姓名列表如下：\r\n") + batch), WideOfGbk(name));
-                BYTE keys[256] = {}, saved[256] = {};
-                GetKeyboardState(saved);
-                keys[VK_CONTROL] = 0x80;
+                CtrlHeld ctrl;
                 RunDialogFrom(
                     [&] {
-                        SetKeyboardState(keys);
                         RunControlShortcut(MSG{Of(NameListBox), WM_KEYDOWN, 'D', 1, 0, {}});
                     },
                     {[&](HWND dialog) {
-                        SetKeyboardState(saved);
+                        ctrl.Release();
                         ASSERT_NE(dialog, nullptr);
                         const std::string report = TextIn(dialog, ReportBox);
                         const std::string written = traditional ? TraditionalSurname(Gbk(surname)) : Gbk(surname);
@@ -473,7 +467,7 @@ TEST_F(NameReportDialog, CtrlDOnABatchsLineReadsItsTypedCompoundSurname)
                         }
                         PressDialogKey(dialog, VK_ESCAPE);
                     }});
-                SetKeyboardState(saved);
+                ctrl.Release();
             }
 }
 
@@ -484,16 +478,13 @@ TEST_F(NameReportDialog, CtrlDOnABooksLineReadsTheGivenNameItsVerseHolds)
     const std::string verse = Gbk(u8"《楚辞·七谏·哀命》念私门之正匠兮，遥涉江而远去。");
     const std::string name = Gbk(u8"东门涉");
     PutCaret(WideOfGbk(Gbk(u8"姓名列表如下：\r\n") + name + "\t" + verse + "\r\n"), WideOfGbk(name));
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
+    CtrlHeld ctrl;
     RunDialogFrom(
         [&] {
-            SetKeyboardState(keys);
             RunControlShortcut(MSG{Of(NameListBox), WM_KEYDOWN, 'D', 1, 0, {}});
         },
         {[&](HWND dialog) {
-             SetKeyboardState(saved);
+             ctrl.Release();
              ASSERT_NE(dialog, nullptr);
              const std::string report = TextIn(dialog, ReportBox);
              EXPECT_EQ(Utf8(report), Utf8(NameReport(name, nullptr, {}, NameFrom::ListLine, verse)));
@@ -506,7 +497,7 @@ TEST_F(NameReportDialog, CtrlDOnABooksLineReadsTheGivenNameItsVerseHolds)
                  << "Enter read the unchanged name as typed";
              PressDialogKey(dialog, VK_ESCAPE);
          }});
-    SetKeyboardState(saved);
+    ctrl.Release();
 }
 
 // A character that GBK lacks is named in the report by itself and its code, as the surname's

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "app/form/form_objects.h"
+#include "support/dialog_steps.h"
 #include "support/built_form.h"
 #include "app/save/list_file_formats.h"
 #include "app/save/save_dialog_error.h"
@@ -590,17 +591,14 @@ TEST_F(SaveListTest, TheWindowMenuItemAndCtrlSRunTheCommand)
     EXPECT_TRUE(MenuItemText(menu, SaveListCommand, MF_BYCOMMAND) == L"保存名单(&A)…\tCtrl+S");
     SendMessageW(Main(), WM_SYSCOMMAND, SaveListCommand, 0);
     EXPECT_EQ(seen.calls, 1);
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
+    CtrlHeld ctrl;
     for (const ControlObject* focus : {static_cast<const ControlObject*>(NameListBox),
                                        static_cast<const ControlObject*>(SurnameBox),
                                        static_cast<const ControlObject*>(GenerateButton)}) {
         MSG message{Of(focus), WM_KEYDOWN, 'S', 1, 0, {}};
         EXPECT_TRUE(RunControlShortcut(message));
     }
-    SetKeyboardState(saved);
+    ctrl.Release();
     EXPECT_EQ(seen.calls, 4);
 }
 

@@ -216,12 +216,9 @@ TEST_F(Shortlist, TheItemsFollowTheSaveAndCtrlKAndCtrlLAreTheirShortcuts)
     EXPECT_EQ(MenuItemText(menu, ShortlistCommand, MF_BYCOMMAND), L"候选名单(&L)…\tCtrl+L");
 
     PutCaret(ListText, L"张伟");
-    BYTE keys[256] = {}, saved[256] = {};
-    GetKeyboardState(saved);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
+    CtrlHeld ctrl;
     const bool shortcut = RunControlShortcut(MSG{Of(SurnameBox), WM_KEYDOWN, 'K', 1, 0, {}});
-    SetKeyboardState(saved);
+    ctrl.Release();
     RethrowPendingException();
     EXPECT_TRUE(shortcut);
     EXPECT_EQ(NamesOf(KeptNames()), Spelled({u8"张伟"}));
